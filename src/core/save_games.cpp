@@ -1,0 +1,191 @@
+#include "core/save_games.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+#include "core/save_record.hpp"
+
+namespace liege {
+namespace fs = std::filesystem;
+namespace {
+
+// A save file is exactly one record; anything much larger is not worth reading.
+constexpr std::size_t kReadLimit = 4 * kSaveRecordSize;
+
+bool EndsWithExtension(const std::string& file) {
+  if (file.size() <= kSaveExtension.size()) return false;
+  const std::string tail = file.substr(file.size() - kSaveExtension.size());
+  return std::equal(tail.begin(), tail.end(), kSaveExtension.begin(), kSaveExtension.end(),
+                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+std::string NameProblemText(SaveNameProblem problem) {
+  switch (problem) {
+    case SaveNameProblem::None: return {};
+    case SaveNameProblem::Empty: return "the name is empty";
+    case SaveNameProblem::TooLong: return "the name is longer than 64 characters";
+    case SaveNameProblem::PathSeparator: return "the name holds a / or \\";
+    case SaveNameProblem::ParentFolder: return "the name holds ..";
+    case SaveNameProblem::ControlCharacter: return "the name holds a control character";
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string TrimSaveName(std::string_view typed) {
+  auto isSpace = [](char c) { return c == ' ' || c == '\t'; };
+  while (!typed.empty() && isSpace(typed.front())) typed.remove_prefix(1);
+  while (!typed.empty() && isSpace(typed.back())) typed.remove_suffix(1);
+  return std::string(typed);
+}
+
+SaveNameProblem CheckSaveName(std::string_view name) {
+  if (name.empty()) return SaveNameProblem::Empty;
+  if (name.size() > kMaxSaveNameLength) return SaveNameProblem::TooLong;
+  if (name.find_first_of("/\\") != std::string_view::npos) return SaveNameProblem::PathSeparator;
+  if (name.find("..") != std::string_view::npos) return SaveNameProblem::ParentFolder;
+  for (char c : name)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return SaveNameProblem::ControlCharacter;
+  return SaveNameProblem::None;
+}
+
+bool IsProtectedSaveName(std::string_view name) { return name == kQuickSave || name == kFirstSave; }
+
+std::string SaveFileName(std::string_view name) {
+  return std::string(kSaveFolder) + std::string(name) + std::string(kSaveExtension);
+}
+
+SaveOutcome WriteSave(Game& game, std::string_view name) {
+  if (const SaveNameProblem problem = CheckSaveName(name); problem != SaveNameProblem::None)
+    return {false, "cannot save as \"" + std::string(name) + "\": " + NameProblemText(problem)};
+  const SaveRecord record = PackSaveRecord(game.state);
+  std::error_code ec;
+  fs::create_directories(game.dir.Resolve(kSaveFolder), ec);
+  const std::string error = game.dir.WriteFile(SaveFileName(name), record);
+  return {error.empty(), error};
+}
+
+LoadOutcome ReadSave(Game& game, std::string_view name) {
+  LoadOutcome outcome;
+  if (const SaveNameProblem problem = CheckSaveName(name); problem != SaveNameProblem::None) {
+    outcome.kind = LoadOutcome::Kind::BadName;
+    outcome.message = "cannot load \"" + std::string(name) + "\": " + NameProblemText(problem);
+    return outcome;
+  }
+  const std::string file = SaveFileName(name);
+  std::vector<std::uint8_t> bytes;
+  if (std::string error = game.dir.ReadFile(file, bytes, kReadLimit); !error.empty()) {
+    outcome.kind = game.dir.Exists(file) ? LoadOutcome::Kind::Damaged : LoadOutcome::Kind::Missing;
+    outcome.message = std::move(error);
+    return outcome;
+  }
+  const UnpackResult unpacked = UnpackSaveRecord(bytes, file, game.state, game.session);
+  outcome.fileLevel = unpacked.fileLevel;
+  switch (unpacked.kind) {
+    case UnpackResult::Kind::Loaded: outcome.kind = LoadOutcome::Kind::Loaded; break;
+    case UnpackResult::Kind::OtherLevel:
+      outcome.kind = LoadOutcome::Kind::OtherLevel;
+      outcome.message = file + ": a saved game of level " + std::to_string(unpacked.fileLevel) + ", not of level " +
+                        std::to_string(game.state.Level);
+      break;
+    case UnpackResult::Kind::Damaged:
+      outcome.kind = LoadOutcome::Kind::Damaged;
+      outcome.message = unpacked.message;
+      break;
+  }
+  return outcome;
+}
+
+std::vector<SaveFileEntry> ListSaves(const GameDir& dir) {
+  std::vector<SaveFileEntry> saves;
+  std::error_code ec;
+  const fs::path folder = dir.Resolve(kSaveFolder);
+  if (!fs::is_directory(folder, ec)) return saves;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    const std::string file = entry.path().filename().string();
+    if (!entry.is_regular_file(ec) || !EndsWithExtension(file)) continue;
+    saves.push_back({file.substr(0, file.size() - kSaveExtension.size()), entry.last_write_time(ec)});
+  }
+  std::sort(saves.begin(), saves.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+  return saves;
+}
+
+std::string SaveFileDate(const GameDir& dir, std::string_view name) {
+  if (CheckSaveName(name) != SaveNameProblem::None) return {};
+  std::error_code ec;
+  const auto written = fs::last_write_time(dir.Resolve(SaveFileName(name)), ec);
+  if (ec) return {};
+  const auto system = std::chrono::file_clock::to_sys(written);
+  const std::time_t t = std::chrono::system_clock::to_time_t(system);
+  std::tm local{};
+  localtime_r(&t, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+  return text;
+}
+
+SaveScreenResult SaveScreenOk(Game& game, std::string_view typed) {
+  SaveScreenResult result;
+  const std::string name = TrimSaveName(typed);
+  if (name.empty()) return result;  // nothing typed: nothing happens
+  if (IsProtectedSaveName(name)) {
+    result.answer = SaveScreenAnswer::Protected;
+    return result;
+  }
+  result.problem = CheckSaveName(name);
+  if (result.problem != SaveNameProblem::None) {
+    result.answer = SaveScreenAnswer::BadName;
+    return result;
+  }
+  const SaveOutcome saved = WriteSave(game, name);
+  result.answer = saved.ok ? SaveScreenAnswer::Saved : SaveScreenAnswer::Failed;
+  result.message = saved.message;
+  return result;
+}
+
+RenameResult SaveScreenRename(const GameDir& dir, std::string_view selected, std::string_view typed) {
+  RenameResult result;
+  const std::string name = TrimSaveName(typed);
+  if (name.empty() || selected.empty() || name == selected) return result;
+  if (IsProtectedSaveName(selected)) {
+    result.answer = RenameAnswer::Protected;
+    return result;
+  }
+  result.problem = CheckSaveName(name);
+  if (result.problem == SaveNameProblem::None) result.problem = CheckSaveName(selected);
+  if (result.problem != SaveNameProblem::None) {
+    result.answer = RenameAnswer::BadName;
+    return result;
+  }
+  const fs::path from = dir.Resolve(SaveFileName(selected));
+  const fs::path to = dir.Resolve(SaveFileName(name));
+  std::error_code ec;
+  if (!fs::is_regular_file(from, ec)) {
+    result.answer = RenameAnswer::Failed;
+    result.message = SaveFileName(selected) + ": the file is missing";
+    return result;
+  }
+  // Renaming onto another save would destroy it; a change of letter case only is fine.
+  if (fs::exists(to, ec) && !fs::equivalent(from, to, ec)) {
+    result.answer = RenameAnswer::Exists;
+    return result;
+  }
+  fs::rename(from, from.parent_path() / (name + std::string(kSaveExtension)), ec);
+  result.answer = ec ? RenameAnswer::Failed : RenameAnswer::Renamed;
+  if (ec) result.message = ec.message();
+  return result;
+}
+
+DeleteAnswer LoadScreenDelete(const GameDir& dir, std::string_view selected) {
+  const std::string name = TrimSaveName(selected);
+  if (name.empty()) return DeleteAnswer::Nothing;
+  if (IsProtectedSaveName(name)) return DeleteAnswer::Protected;
+  if (CheckSaveName(name) != SaveNameProblem::None) return DeleteAnswer::BadName;
+  std::error_code ec;
+  return fs::remove(dir.Resolve(SaveFileName(name)), ec) && !ec ? DeleteAnswer::Deleted : DeleteAnswer::Failed;
+}
+
+}  // namespace liege

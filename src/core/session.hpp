@@ -1,0 +1,45 @@
+// What a game knows that a save does not keep: the options, the difficulty, the
+// balance tables, the texts and the start-up facts of the machine.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "core/numbers.hpp"
+#include "core/settings.hpp"
+#include "core/texts.hpp"
+
+namespace liege {
+
+constexpr int kWeaponTables = 14;  // bow, three unused, then club .. shield
+
+// Balance tables, filled from the difficulty when a level starts and after every load.
+struct BalanceTables {
+  // Element 0: the yield per occupied slot or field; element 1: the workers it binds.
+  std::array<Integer, 2> WoodInfo{}, StoneInfo{}, OreInfo{}, CropsInfo{}, CattleInfo{};
+  // Per blacksmith table: items per batch, wood, ore.
+  std::array<std::array<Integer, 3>, kWeaponTables> WeaponInfo{};
+  // Per building 1..10 (index 0..9): seasons, gold, wood, stone.
+  std::array<std::array<Integer, 4>, 10> BuildingInfo{};
+  Integer GuardCost = 0, ScoutCost = 0, AssassinCost = 0;
+  Byte TradeMinDiplo = 0;  // the Diplo rating that keeps trade going
+
+  bool operator==(const BalanceTables&) const = default;
+};
+
+struct Session {
+  Byte Difficulty = 2;
+  StartupSettings Startup = DefaultStartupSettings();  // "\Optim.qz"
+  InGameOptions Options;                               // "\Advanced.qz"
+  bool ScaleForms = true;                              // the screen runs at 96 dots per inch
+  bool SoundsOn = false;
+  std::string GraphicsDir = "\\graphics\\high\\";
+  Byte OpenLoadScreen = 0;  // the menu asked for the load screen
+  Byte PrevLevel = 7;       // the level before the last load
+  // The building prerequisites of the army and blacksmith screens apply.
+  bool RulesActive = true;
+  BalanceTables Tables;
+  TextTables Texts;
+};
+
+}  // namespace liege

@@ -1,0 +1,29 @@
+// Silent services for tests and for the console: nothing is drawn or played,
+// and everything asked for is noted so that a test can look at it.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/services.hpp"
+
+namespace liege {
+
+class NullServices : public Services {
+ public:
+  int dotsPerInch = 96;
+  int soundOutputs = 0;
+  std::vector<std::pair<SoundChannel, std::string>> played;
+  std::vector<std::string> started;
+
+  int ScreenDotsPerInch() const override { return dotsPerInch; }
+  int SoundOutputs() const override { return soundOutputs; }
+  void LoadSound(SoundChannel, const std::string&) override {}
+  void PlaySound(SoundChannel channel, const std::string& file) override { played.emplace_back(channel, file); }
+  void StopSound(SoundChannel) override {}
+  void SetVolume(SoundChannel, int) override {}
+  void StartProgram(const std::string& file) override { started.push_back(file); }
+};
+
+}  // namespace liege
