@@ -38,6 +38,14 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
+std::string DisplayName(std::string_view windowsName) {
+  std::string name(windowsName);
+  for (char& c : name)
+    if (c == '\\') c = '/';
+  const std::size_t first = name.find_first_not_of('/');
+  return first == std::string::npos ? std::string() : name.substr(first);
+}
+
 GameDir::GameDir(fs::path root) : root_(std::move(root)) {}
 
 fs::path GameDir::Resolve(std::string_view windowsName) const {
@@ -73,7 +81,7 @@ bool GameDir::Exists(std::string_view windowsName) const {
 
 std::string GameDir::ReadFile(std::string_view windowsName, std::vector<std::uint8_t>& out,
                               std::size_t maxBytes) const {
-  const std::string name(windowsName);
+  const std::string name = DisplayName(windowsName);
   const fs::path path = Resolve(windowsName);
   if (path.empty()) return name + ": not a name inside the game directory";
   std::error_code ec;
@@ -92,7 +100,7 @@ std::string GameDir::ReadFile(std::string_view windowsName, std::vector<std::uin
 }
 
 std::string GameDir::WriteFile(std::string_view windowsName, std::span<const std::uint8_t> bytes) const {
-  const std::string name(windowsName);
+  const std::string name = DisplayName(windowsName);
   const fs::path path = Resolve(windowsName);
   if (path.empty() || !path.has_filename()) return name + ": not a name inside the game directory";
   const fs::path folder = path.parent_path();

@@ -16,6 +16,9 @@
 
 namespace liege {
 
+// How a file is named in messages to the player: "Save Game/QuickSave.s7_".
+std::string DisplayName(std::string_view windowsName);
+
 class GameDir {
  public:
   explicit GameDir(std::filesystem::path root);

@@ -44,21 +44,21 @@ Long StartAmount(std::size_t difficulty, double draw, double span, double base, 
 
 }  // namespace
 
-GameState NewLevelState(Byte difficulty, Rng& rng) {
+GameState NewLevelState(Byte difficulty, const std::function<double()>& draw) {
   const std::size_t d = DifficultyIndex(difficulty);
   GameState s;  // every field without a rule of its own starts at its declared value
 
-  s.Gold = StartAmount(d, rng.Next(), 3000, 1000, 2);
-  s.Wood = StartAmount(d, rng.Next(), 1000, 500, 2);
-  s.Stone = StartAmount(d, rng.Next(), 500, 100, 2);
-  s.Ore = StartAmount(d, rng.Next(), 500, 100, 4);
-  s.Crops = StartAmount(d, rng.Next(), 5000, 4000, 1);
-  s.Meat = StartAmount(d, rng.Next(), 300, 100, 2);
+  s.Gold = StartAmount(d, draw(), 3000, 1000, 2);
+  s.Wood = StartAmount(d, draw(), 1000, 500, 2);
+  s.Stone = StartAmount(d, draw(), 500, 100, 2);
+  s.Ore = StartAmount(d, draw(), 500, 100, 4);
+  s.Crops = StartAmount(d, draw(), 5000, 4000, 1);
+  s.Meat = StartAmount(d, draw(), 300, 100, 2);
   // The people are not doubled on the easiest difficulty, only halved on the hardest.
-  const Long people = Int(rng.Next() * 3000 + 2000);
+  const Long people = Int(draw() * 3000 + 2000);
   s.People = d == 2 ? CLng(static_cast<double>(people) / 2) : people;
-  s.Happiness = Wrap16(Int(rng.Next() * 60 + 40));
-  s.Health = Wrap16(Int(rng.Next() * 60 + 40));
+  s.Happiness = Wrap16(Int(draw() * 60 + 40));
+  s.Health = Wrap16(Int(draw() * 60 + 40));
 
   const RatingStart& r = kRatingStart[d];
   s.Moral = r.Moral;

@@ -82,13 +82,13 @@ LoadOutcome ReadSave(Game& game, std::string_view name) {
     outcome.message = std::move(error);
     return outcome;
   }
-  const UnpackResult unpacked = UnpackSaveRecord(bytes, file, game.state, game.session);
+  const UnpackResult unpacked = UnpackSaveRecord(bytes, DisplayName(file), game.state, game.session);
   outcome.fileLevel = unpacked.fileLevel;
   switch (unpacked.kind) {
     case UnpackResult::Kind::Loaded: outcome.kind = LoadOutcome::Kind::Loaded; break;
     case UnpackResult::Kind::OtherLevel:
       outcome.kind = LoadOutcome::Kind::OtherLevel;
-      outcome.message = file + ": a saved game of level " + std::to_string(unpacked.fileLevel) + ", not of level " +
+      outcome.message = DisplayName(file) + ": a saved game of level " + std::to_string(unpacked.fileLevel) + ", not of level " +
                         std::to_string(game.state.Level);
       break;
     case UnpackResult::Kind::Damaged:
@@ -165,7 +165,7 @@ RenameResult SaveScreenRename(const GameDir& dir, std::string_view selected, std
   std::error_code ec;
   if (!fs::is_regular_file(from, ec)) {
     result.answer = RenameAnswer::Failed;
-    result.message = SaveFileName(selected) + ": the file is missing";
+    result.message = DisplayName(SaveFileName(selected)) + ": the file is missing";
     return result;
   }
   // Renaming onto another save would destroy it; a change of letter case only is fine.

@@ -50,12 +50,12 @@ StartupReport LoadingScreenLoad(Game& game) {
 
   std::vector<std::uint8_t> bytes;
   std::string error = game.dir.ReadFile(kStartupSettingsFile, bytes, kSmallFileLimit);
-  if (error.empty()) error = ReadStartupSettings(bytes, kStartupSettingsFile, session.Startup);
+  if (error.empty()) error = ReadStartupSettings(bytes, DisplayName(kStartupSettingsFile), session.Startup);
   if (!error.empty()) report.warnings.push_back(error + "; the game uses its standard settings");
 
   Long difficulty = session.Difficulty;
   error = game.dir.ReadFile(kOptionsFile, bytes, kSmallFileLimit);
-  if (error.empty()) error = ReadNumberFile(bytes, kOptionsFile, 1, 3, difficulty);
+  if (error.empty()) error = ReadNumberFile(bytes, DisplayName(kOptionsFile), 1, 3, difficulty);
   if (!error.empty()) report.warnings.push_back(error + "; the game is played on difficulty 2");
   session.Difficulty = static_cast<Byte>(difficulty);
 
@@ -75,7 +75,7 @@ StartupReport LoadingScreenLoad(Game& game) {
   for (int table = 5; table >= 1; --table) {
     const std::string file = std::string(kLocalizationFolder) + kTextFiles[static_cast<std::size_t>(table - 1)];
     error = game.dir.ReadFile(file, bytes, kTextFileLimit);
-    if (error.empty()) error = texts.Load(table, bytes, file);
+    if (error.empty()) error = texts.Load(table, bytes, DisplayName(file));
     if (!error.empty()) return Ended("The game's texts cannot be read. " + error);
   }
   session.Texts = std::move(texts);
@@ -94,7 +94,7 @@ StartupReport NewLevelSetup(Game& game, const std::function<void()>& showLoadScr
   std::vector<std::uint8_t> bytes;
   Long openLoadScreen = 0;
   std::string error = game.dir.ReadFile(kLoadGameFile, bytes, kSmallFileLimit);
-  if (error.empty()) error = ReadNumberFile(bytes, kLoadGameFile, -32768, 32767, openLoadScreen);
+  if (error.empty()) error = ReadNumberFile(bytes, DisplayName(kLoadGameFile), -32768, 32767, openLoadScreen);
   if (!error.empty() && game.dir.Exists(kLoadGameFile)) report.warnings.push_back(error);
   game.session.OpenLoadScreen = openLoadScreen != 0 ? 1 : 0;
   if (game.session.OpenLoadScreen != 0) {
@@ -106,7 +106,7 @@ StartupReport NewLevelSetup(Game& game, const std::function<void()>& showLoadScr
 
   Long unlocked = 0;
   error = game.dir.ReadFile(kLevelInfoFile, bytes, kSmallFileLimit);
-  if (error.empty()) error = ReadNumberFile(bytes, kLevelInfoFile, 0, 255, unlocked);
+  if (error.empty()) error = ReadNumberFile(bytes, DisplayName(kLevelInfoFile), 0, 255, unlocked);
   if (!error.empty()) return Ended(std::string(kLevelLocked) + " (" + error + ")");
   if (unlocked < kThisLevel) return Ended(kLevelLocked);
   return report;
@@ -116,7 +116,7 @@ StartupReport ReadInGameOptionsFile(Game& game) {
   StartupReport report;
   std::vector<std::uint8_t> bytes;
   std::string error = game.dir.ReadFile(kInGameOptionsFile, bytes, kSmallFileLimit);
-  if (error.empty()) error = ReadInGameOptions(bytes, kInGameOptionsFile, game.session.Options);
+  if (error.empty()) error = ReadInGameOptions(bytes, DisplayName(kInGameOptionsFile), game.session.Options);
   if (!error.empty()) report.warnings.push_back(error + "; the game uses its standard options");
   return report;
 }

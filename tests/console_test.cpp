@@ -1,0 +1,75 @@
+#include "platform/console/console_driver.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "core/save_record.hpp"
+#include "test_support.hpp"
+
+namespace liege {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Console {
+  test::TestGame t;
+  std::ostringstream out;
+  ConsoleDriver driver{t.game, out};
+
+  Console() { StartLevel(t.game, [] {}); }
+
+  // Runs the lines and returns the JSON answers.
+  std::vector<Json> Run(const std::string& lines) {
+    out.str("");
+    std::istringstream in(lines);
+    driver.Run(in);
+    std::vector<Json> answers;
+    std::istringstream printed(out.str());
+    for (std::string line; std::getline(printed, line);) answers.push_back(Json::parse(line));
+    return answers;
+  }
+};
+
+TEST(Console, EveryCommandGetsOneLineThatEchoesIt) {
+  Console c;
+  const auto answers = c.Run("\n# a comment\nstate\nsave  Early days \nload Early days\nfly away\nstate now\nquit\nstate\n");
+  ASSERT_EQ(answers.size(), 6u);
+  EXPECT_EQ(answers[0]["cmd"], "state");
+  EXPECT_EQ(answers[1]["cmd"], "save  Early days");
+  EXPECT_EQ(answers[1]["ok"], true);
+  EXPECT_EQ(answers[2]["ok"], true);
+  EXPECT_EQ(answers[3]["error"], "unknown command \"fly\"");
+  EXPECT_TRUE(answers[4].contains("error"));
+  EXPECT_EQ(answers[5]["cmd"], "quit");  // nothing is read after quit
+}
+
+TEST(Console, StateShowsEveryFieldUnderItsGameName) {
+  Console c;
+  const Json answer = c.Run("state\n").at(0);
+  const Json& state = answer["state"];
+  EXPECT_EQ(state["Gold"], c.t.game.state.Gold);
+  EXPECT_EQ(state["ArmyState"], Json::array({2, 0, 0}));
+  EXPECT_EQ(state["ArmyExists"], Json::array({true, false, false}));
+  EXPECT_EQ(state["Rival1"]["Alive"], true);
+  EXPECT_EQ(state["Rival1"]["Gold"], 5000);
+  EXPECT_FALSE(state["Rival2"].contains("ArmyC"));
+  EXPECT_EQ(state["OutlawArmies"]["Kind"].size(), 6u);
+  EXPECT_EQ(answer["session"]["Difficulty"], 2);
+  EXPECT_EQ(answer["session"]["Tables"]["WoodInfo"], Json::array({155, 260}));
+  EXPECT_EQ(answer["session"]["Tables"]["BuildingInfo"].size(), 10u);
+}
+
+TEST(Console, RefusedSavesAndLoadsAnswerWithAnErrorAndChangeNothing) {
+  Console c;
+  const GameState before = c.t.game.state;
+  const auto answers = c.Run("save ../x\nsave QuickSave\nload nothing here\nsave\nload\n");
+  ASSERT_EQ(answers.size(), 5u);
+  for (const auto& a : answers) EXPECT_TRUE(a.contains("error")) << a.dump();
+  EXPECT_EQ(answers[1]["error"], c.t.game.session.Texts.Utf8(1, 132));
+  EXPECT_EQ(c.t.game.state, before);
+  EXPECT_FALSE(fs::exists(c.t.dir.Path() / "x.s7_"));
+}
+
+}  // namespace
+}  // namespace liege

@@ -1,0 +1,135 @@
+#include "core/startup.hpp"
+
+#include <gtest/gtest.h>
+
+#include "core/save_games.hpp"
+#include "test_support.hpp"
+
+namespace liege {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TestGame;
+using test::WriteBytes;
+using test::WriteText;
+
+StartupReport Start(TestGame& t, int* loadScreens = nullptr) {
+  return StartLevel(t.game, [loadScreens] {
+    if (loadScreens) ++*loadScreens;
+  });
+}
+
+TEST(Startup, OnlyNinetySixOrOneHundredTwentyDotsPerInch) {
+  for (int dpi : {96, 120, 72, 144}) {
+    SCOPED_TRACE(dpi);
+    TestGame t;
+    t.services.dotsPerInch = dpi;
+    const StartupReport report = Start(t);
+    EXPECT_EQ(report.ended, dpi != 96 && dpi != 120);
+    if (!report.ended) {
+      EXPECT_EQ(t.game.session.ScaleForms, dpi == 96);
+    }
+  }
+}
+
+TEST(Startup, ANewLevelIsSetUpAndSavedFirst) {
+  TestGame t;
+  const StartupReport report = Start(t);
+  ASSERT_FALSE(report.ended) << report.endMessage;
+  EXPECT_TRUE(report.warnings.empty());
+  EXPECT_EQ(t.game.state.Level, 7);
+  EXPECT_EQ(t.game.state.Turn, 1);
+  EXPECT_EQ(t.game.session.Difficulty, 2);
+  EXPECT_EQ(t.game.session.Tables.WoodInfo[0], 155);
+  EXPECT_EQ(t.game.session.GraphicsDir, "\\graphics\\high\\");
+  EXPECT_FALSE(t.game.session.Texts.Utf8(1, 126).empty());
+  EXPECT_EQ(test::ReadBytes(t.dir.Path() / "Save Game" / "FirstSave.s7_").size(), 792u);
+}
+
+TEST(Startup, TheMenusRequestForTheLoadScreenIsHonouredOnce) {
+  TestGame t;
+  WriteText(t.dir.Path() / "LGame.qz", "1\r\n");
+  int shown = 0;
+  ASSERT_FALSE(Start(t, &shown).ended);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(test::ReadBytes(t.dir.Path() / "LGame.qz"), NumberFileBytes(0));
+  Game again(GameDir(t.dir.Path()), t.services, 2);
+  StartLevel(again, [&shown] { ++shown; });
+  EXPECT_EQ(shown, 1);
+}
+
+TEST(Startup, ALevelTheCampaignHasNotOpenedEndsTheProgram) {
+  for (const std::string levelInfo : {"6", "", "garbage"}) {
+    SCOPED_TRACE(levelInfo);
+    TestGame t;
+    WriteText(t.dir.Path() / "levelinfo.qz", levelInfo);
+    const StartupReport report = Start(t);
+    EXPECT_TRUE(report.ended);
+    EXPECT_FALSE(report.endMessage.empty());
+  }
+}
+
+TEST(Startup, SettingsDecideGraphicsSoundAndDifficulty) {
+  TestGame t;
+  t.services.soundOutputs = 1;
+  StartupSettings settings = DefaultStartupSettings();
+  settings.Bytes[1] = 8;        // not 16: the low graphics
+  settings.Integers[6] = 1;     // no sound
+  WriteBytes(t.dir.Path() / "Optim.qz", PackStartupSettings(settings));
+  WriteText(t.dir.Path() / "Options.qz", "3\r\n");
+  ASSERT_FALSE(Start(t).ended);
+  EXPECT_EQ(t.game.session.GraphicsDir, "\\graphics\\low\\");
+  EXPECT_FALSE(t.game.session.SoundsOn);
+  EXPECT_EQ(t.game.session.Difficulty, 3);
+  EXPECT_EQ(t.game.session.Tables.TradeMinDiplo, 95);
+}
+
+TEST(Startup, DamagedSettingsFallBackToTheStandardOnesWithAWarning) {
+  TestGame t;
+  WriteBytes(t.dir.Path() / "Optim.qz", std::vector<std::uint8_t>(22, 1));
+  WriteText(t.dir.Path() / "Options.qz", "hard");
+  fs::remove(t.dir.Path() / "Advanced.qz");
+  const StartupReport report = Start(t);
+  ASSERT_FALSE(report.ended);
+  EXPECT_EQ(report.warnings.size(), 3u);
+  EXPECT_EQ(t.game.session.Difficulty, 2);
+  EXPECT_EQ(t.game.session.Startup, DefaultStartupSettings());
+  EXPECT_EQ(t.game.session.Options, InGameOptions{});
+  // The settings files of the other programs are not rewritten.
+  EXPECT_EQ(test::ReadBytes(t.dir.Path() / "Optim.qz").size(), 22u);
+  EXPECT_FALSE(fs::exists(t.dir.Path() / "Advanced.qz"));
+}
+
+TEST(Startup, ADamagedTextFileEndsStartUpNamingFileAndOffset) {
+  TestGame t;
+  WriteBytes(t.dir.Path() / "localizations" / "captions.loc", {0x10, 0x00, 0x03, 0x00, 0x41});
+  const StartupReport report = Start(t);
+  EXPECT_TRUE(report.ended);
+  EXPECT_NE(report.endMessage.find("captions.loc, byte offset 4"), std::string::npos) << report.endMessage;
+  EXPECT_FALSE(fs::exists(t.dir.Path() / "Save Game" / "FirstSave.s7_"));
+}
+
+TEST(Startup, TwoStartsOnTheEasiestDifficultyDiffer) {
+  TestGame a(11), b(12);
+  WriteText(a.dir.Path() / "Options.qz", "1");
+  WriteText(b.dir.Path() / "Options.qz", "1");
+  ASSERT_FALSE(Start(a).ended);
+  ASSERT_FALSE(Start(b).ended);
+  EXPECT_NE(a.game.state, b.game.state);
+  EXPECT_EQ(a.game.state.Gold % 2, 0);
+  EXPECT_EQ(b.game.state.Gold % 2, 0);
+}
+
+TEST(InGameOptionsFile, TheOptionsScreenWritesWhatTheMainScreenReads) {
+  TestGame t;
+  t.game.session.Options.AutoSave = false;
+  t.game.session.Options.SoundVolume = -4000;
+  ASSERT_EQ(WriteInGameOptionsFile(t.game), "");
+  t.game.session.Options = InGameOptions{};
+  EXPECT_TRUE(ReadInGameOptionsFile(t.game).warnings.empty());
+  EXPECT_FALSE(t.game.session.Options.AutoSave);
+  EXPECT_EQ(t.game.session.Options.SoundVolume, -4000);
+}
+
+}  // namespace
+}  // namespace liege

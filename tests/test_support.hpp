@@ -1,0 +1,79 @@
+// Small helpers shared by the tests: a temporary game directory laid out like the
+// real one, and a game built on it.
+#pragma once
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/game.hpp"
+#include "core/settings.hpp"
+#include "core/startup.hpp"
+#include "platform/null/null_services.hpp"
+
+namespace liege::test {
+
+namespace fs = std::filesystem;
+
+// A folder of its own under the system's temporary folder, removed at the end.
+class TempDir {
+ public:
+  TempDir() {
+    static std::mt19937_64 names{std::random_device{}()};
+    path_ = fs::temp_directory_path() / ("liege-test-" + std::to_string(::getpid()) + "-" + std::to_string(names()));
+    fs::create_directories(path_);
+  }
+  ~TempDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const fs::path& Path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+inline void WriteBytes(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
+  fs::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline void WriteText(const fs::path& file, const std::string& text) {
+  WriteBytes(file, std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+inline std::vector<std::uint8_t> ReadBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A game directory as the build lays it out: the compiled texts and the default
+// settings files.
+inline void LayOutGameDir(const fs::path& dir) {
+  fs::copy(fs::path(LIEGE_TEST_GAME_DIR) / "localizations", dir / "localizations", fs::copy_options::recursive);
+  fs::create_directories(dir / "Save Game");
+  WriteBytes(dir / "Options.qz", NumberFileBytes(2));
+  WriteBytes(dir / "Optim.qz", PackStartupSettings(DefaultStartupSettings()));
+  WriteBytes(dir / "Advanced.qz", PackInGameOptions(InGameOptions{}));
+  WriteBytes(dir / "levelinfo.qz", NumberFileBytes(7));
+  WriteBytes(dir / "LGame.qz", NumberFileBytes(0));
+}
+
+// A game directory, its services and a seeded game on it.
+struct TestGame {
+  explicit TestGame(std::uint64_t seed = 1, bool layOut = true) : game(GameDir(dir.Path()), services, seed) {
+    if (layOut) LayOutGameDir(dir.Path());
+  }
+  TempDir dir;
+  NullServices services;
+  Game game;
+};
+
+}  // namespace liege::test
