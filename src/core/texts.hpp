@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/numbers.hpp"
+#include "ui/text_sink.hpp"
 
 namespace liege {
 
@@ -25,14 +26,6 @@ constexpr std::array<int, kTextTables> kTextTableSizes{134, 68, 100, 163, 189, 6
 // The file each of tables 1..5 is loaded from, in "\localizations\".
 constexpr std::array<const char*, 5> kTextFiles{"campaign.loc", "missions.loc", "captions.loc",
                                                 "campaign1.loc", "levels.loc"};
-
-// Something that shows a text one code at a time: a label, a list or a text box.
-class TextSink {
- public:
-  virtual ~TextSink() = default;
-  virtual void ClearText() = 0;
-  virtual void AddCode(char16_t code) = 0;
-};
 
 class TextTables {
  public:

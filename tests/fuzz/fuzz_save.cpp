@@ -2,14 +2,16 @@
 //
 // A fresh game of level 7 loads the bytes. Anything but a whole save of this
 // level leaves the state and the session exactly as they were. A save that
-// loads packs back into the same bytes, up to the battle hand-off (from offset
-// 767 to the end), which a load never restores: the game keeps its own.
+// loads packs back into the same bytes but for two places: the battle hand-off
+// (from offset 767 to the end), which a load never restores because the game
+// keeps its own, and the spare byte, which a load skips and a save writes as 0.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/save_record.hpp"
 #include "core/session.hpp"
@@ -18,6 +20,39 @@
 namespace {
 
 using namespace liege;
+
+// Walks the record layout to find the offset of its spare byte, which a load
+// skips and a save writes as 0.
+class SpareByteFinder {
+ public:
+  void Field(const char*, const Byte&, int = -1, int = -1) { offset_ += 1; }
+  void Field(const char*, const Integer&, int = -1, int = -1) { offset_ += 2; }
+  void Field(const char*, const Long&, int = -1, int = -1) { offset_ += 4; }
+  void Field(const char*, const Single&, int = -1, int = -1) { offset_ += 4; }
+  void Field(const char*, const bool&, int = -1, int = -1) { offset_ += 2; }
+  void Low16(const char*, Long) { offset_ += 2; }
+  void Reserved() { spare_ = offset_++; }
+  template <class F>
+  void Group(const char*, F&& fields) { fields(); }
+
+  std::size_t Spare() const { return spare_; }
+  std::size_t End() const { return offset_; }
+
+ private:
+  std::size_t offset_ = 0;
+  std::size_t spare_ = 0;
+};
+
+std::size_t SpareByteOffset() {
+  static const std::size_t offset = [] {
+    SpareByteFinder finder;
+    const GameState state;
+    VisitSaveRecord(finder, state);
+    LIEGE_FUZZ_CHECK(finder.End() == kSaveRecordSize, "the layout fills the record");
+    return finder.Spare();
+  }();
+  return offset;
+}
 
 // Everything a load may touch in the session.
 bool SameSession(const Session& a, const Session& b) {
@@ -60,9 +95,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   LIEGE_FUZZ_CHECK(state.BattleArmy == stateBefore.BattleArmy, "a load keeps the game's battle hand-off");
   LIEGE_FUZZ_CHECK(session.PrevLevel == stateBefore.Level, "a load remembers the level it left");
 
+  // Whatever the spare byte held, the game writes it as 0.
   const SaveRecord packed = PackSaveRecord(state);
+  const std::size_t spare = SpareByteOffset();
+  LIEGE_FUZZ_CHECK(packed[spare] == 0, "the spare byte is written as 0");
+  std::vector<std::uint8_t> expected(bytes.begin(), bytes.end());
+  expected[spare] = 0;
   const auto kept = static_cast<std::ptrdiff_t>(kBattleHandOffOffset);
-  const auto [differs, read] = std::mismatch(packed.begin(), packed.begin() + kept, bytes.begin());
+  const auto [differs, read] = std::mismatch(packed.begin(), packed.begin() + kept, expected.begin());
   if (differs != packed.begin() + kept)
     std::fprintf(stderr, "byte offset %td: read %u, packed back as %u\n", differs - packed.begin(), unsigned{*read},
                  unsigned{*differs});
