@@ -15,15 +15,17 @@ namespace fs = std::filesystem;
 struct Console {
   test::TestGame t;
   std::ostringstream out;
-  ConsoleDriver driver{t.game, out};
+  std::istringstream in;
+  ConsoleDriver driver{t.game, out, in};
 
   Console() { StartLevel(t.game, [] {}); }
 
   // Runs the lines and returns the JSON answers.
   std::vector<Json> Run(const std::string& lines) {
     out.str("");
-    std::istringstream in(lines);
-    driver.Run(in);
+    in.clear();
+    in.str(lines);
+    driver.Run();
     std::vector<Json> answers;
     std::istringstream printed(out.str());
     for (std::string line; std::getline(printed, line);) answers.push_back(Json::parse(line));

@@ -1,20 +1,22 @@
 // liege: one level of the campaign, lord of a county.
 //
-//   liege                         the game (start-up runs headless until the window arrives)
-//   liege --console               the same game from text commands, answered in JSON
-//   liege --console --script F    commands from a file instead of the keyboard
-#include <unistd.h>
-
+//   liege                          the game in a window
+//   liege --console                the same game from text commands, answered in JSON
+//   liege --console --script F     commands from a file instead of the keyboard
+//   liege --screenshot P --script F  runs F in the window and writes the last frame to P
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
 
+#include "app/game_setup.hpp"
 #include "core/game.hpp"
-#include "core/startup.hpp"
 #include "platform/console/console_driver.hpp"
 #include "platform/null/null_services.hpp"
+#ifdef LIEGE_HAS_WINDOW
+#include "platform/sdl/window_app.hpp"
+#endif
 
 namespace {
 
@@ -25,49 +27,65 @@ std::filesystem::path ProgramDirectory(const char* argv0) {
   return std::filesystem::absolute(argv0).parent_path();
 }
 
+int RunConsole(const std::filesystem::path& dir, std::optional<std::uint64_t> seed, int dotsPerInch,
+               const std::string& script) {
+  liege::NullServices services;
+  services.dotsPerInch = dotsPerInch;
+  liege::Game game(liege::GameDir(dir), services, seed);
+  liege::RegisterScreens(game);
+  std::ifstream file;
+  if (!script.empty()) file.open(script);
+  std::istream& in = script.empty() ? std::cin : file;
+  liege::ConsoleDriver driver(game, std::cout, in);
+  services.onSound = [&driver](const std::string& file) { driver.Event({{"event", "sound"}, {"file", file}}); };
+  services.onStart = [&driver](const std::string& file) { driver.Event({{"event", "start"}, {"program", file}}); };
+  const liege::StartupReport report = liege::StartGame(game);
+  for (const std::string& warning : report.warnings) driver.Event({{"event", "warning"}, {"message", warning}});
+  if (report.ended) {
+    driver.Event({{"event", "end"}, {"message", report.endMessage}});
+    return 1;
+  }
+  driver.Run();
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{"Liege: lord of a county"};
   bool console = false;
   bool largeScreens = false;
+  bool fullScreen = false;
   std::string gameDir;
   std::string script;
+  std::string screenshot;
   std::optional<std::uint64_t> seed;
   std::optional<int> dpi;
   app.add_flag("--console", console, "Play from text commands, answered in JSON");
   app.add_option("--game-dir", gameDir, "Run the game on another game directory")->check(CLI::ExistingDirectory);
   app.add_option("--seed", seed, "Make the whole game reproducible");
   app.add_option("--script", script, "Read the console commands from a file")->check(CLI::ExistingFile);
+  app.add_option("--screenshot", screenshot, "Run the script in the window and save the last frame as a PNG");
   app.add_flag("--large-screens", largeScreens, "Scale the screens for 120 dots per inch");
+  app.add_flag("--full-screen", fullScreen, "Start in full screen (Alt+Enter toggles it)");
   app.add_option("--dpi", dpi, "Report this screen resolution to the game (for tests)")->group("");
   CLI11_PARSE(app, argc, argv);
 
-  liege::NullServices services;
-  services.dotsPerInch = dpi.value_or(largeScreens ? 120 : 96);
-  liege::Game game(liege::GameDir(gameDir.empty() ? ProgramDirectory(argv[0]) : std::filesystem::path(gameDir)),
-                   services, seed);
+  const std::filesystem::path dir = gameDir.empty() ? ProgramDirectory(argv[0]) : std::filesystem::path(gameDir);
+  const int dotsPerInch = dpi.value_or(largeScreens ? 120 : 96);
+  if (console) return RunConsole(dir, seed, dotsPerInch, script);
 
-  liege::ConsoleDriver driver(game, std::cout);
-  const liege::StartupReport report = liege::StartLevel(game, [&driver] {
-    driver.Event({{"event", "request"}, {"form", "LoadGameFrm"}});
-  });
-  for (const std::string& warning : report.warnings) driver.Event({{"event", "warning"}, {"message", warning}});
-  if (report.ended) {
-    driver.Event({{"event", "end"}, {"message", report.endMessage}});
-    return 1;
-  }
-
-  if (!console) {
-    std::cerr << "liege: the county is ready (level 7, difficulty " << int{game.session.Difficulty}
-              << "). The game window is not built yet; play with: liege --console\n";
-    return 0;
-  }
-  if (!script.empty()) {
-    std::ifstream in(script);
-    driver.Run(in);
-  } else {
-    driver.Run(std::cin);
-  }
-  return 0;
+#ifdef LIEGE_HAS_WINDOW
+  liege::sdl::WindowOptions options;
+  options.fullScreen = fullScreen;
+  options.screenshotFile = screenshot;
+  options.scriptFile = script;
+  liege::sdl::GameHooks hooks;
+  hooks.registerScreens = liege::RegisterScreens;
+  hooks.start = liege::StartGame;
+  return liege::sdl::RunWindow({dir, seed, dotsPerInch}, hooks, options);
+#else
+  std::cerr << "liege: this build has no window; play with: liege --console\n";
+  return 2;
+#endif
 }

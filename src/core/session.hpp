@@ -38,6 +38,8 @@ struct Session {
   Byte PrevLevel = 7;       // the level before the last load
   // The building prerequisites of the army and blacksmith screens apply.
   bool RulesActive = true;
+  // The player has left the game (Save and Exit, the exit confirmation).
+  bool EndProgram = false;
   BalanceTables Tables;
   TextTables Texts;
 };

@@ -1,5 +1,6 @@
 #include "platform/console/console_driver.hpp"
 
+#include <charconv>
 #include <istream>
 #include <ostream>
 
@@ -8,11 +9,15 @@
 namespace liege {
 namespace {
 
-// Texts the save and load screens show for their refusals.
+// Texts the save and load screens show for their answers.
 constexpr int kSavedText = 126;          // 1:126 the game has been saved
 constexpr int kLoadedText = 130;         // 1:130 the game has been loaded
 constexpr int kProtectedSaveText = 132;  // 1:132 that save belongs to the game
 constexpr int kBadSaveNameText = 133;    // 1:133 how a save may be named
+
+// `wait` stops after this many timer ticks, so a timer that never stops cannot
+// hang a script.
+constexpr int kWaitLimit = 100000;
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -21,24 +26,93 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
+// Splits "word rest" at the first blank.
+std::pair<std::string_view, std::string_view> SplitWord(std::string_view s) {
+  s = Trim(s);
+  const std::size_t space = s.find_first_of(" \t");
+  if (space == std::string_view::npos) return {s, {}};
+  return {s.substr(0, space), Trim(s.substr(space))};
+}
+
+std::optional<int> ParseInt(std::string_view s) {
+  int value = 0;
+  const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (s.empty() || ec != std::errc() || ptr != s.data() + s.size()) return std::nullopt;
+  return value;
+}
+
+Json ControlJson(const ui::Control& c) {
+  Json j{{"name", c.Name()}, {"text", c.Utf8()}, {"visible", c.visible}, {"enabled", c.enabled}, {"value", c.value}};
+  if (c.tone == ui::Tone::Warning) j["tone"] = "warning";
+  if (c.tone == ui::Tone::Done) j["tone"] = "done";
+  if (!c.items.empty()) {
+    Json items = Json::array();
+    for (const auto& item : c.items) {
+      ui::Control scratch("", ui::Kind::Label, {});
+      scratch.SetText(item);
+      items.push_back(scratch.Utf8());
+    }
+    j["items"] = items;
+  }
+  return j;
+}
+
 }  // namespace
+
+ConsoleDriver::ConsoleDriver(Game& game, std::ostream& out, std::istream& in) : game_(game), out_(out), in_(in) {
+  game_.screens.SetLoop(this);
+  game_.screens.onModal = [this](ui::Form& form) { Event({{"event", "modal"}, {"form", form.Name()}}); };
+}
+
+ConsoleDriver::~ConsoleDriver() {
+  game_.screens.SetLoop(nullptr);
+  game_.screens.onModal = nullptr;
+}
+
+bool ConsoleDriver::Stopped() const { return quit_ || inputEnded_ || game_.session.EndProgram; }
 
 bool ConsoleDriver::Execute(std::string_view line) {
   line = Trim(line);
-  if (line.empty() || line.front() == '#') return !quit_;
-  const std::size_t space = line.find_first_of(" \t");
-  const std::string_view command = line.substr(0, space);
-  const std::string_view argument = space == std::string_view::npos ? std::string_view{} : Trim(line.substr(space));
+  if (line.empty() || line.front() == '#') return !Stopped();
+  const auto [command, argument] = SplitWord(line);
   Json answer{{"cmd", std::string(line)}};
   answer.update(Answer(command, argument));
   out_ << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
   out_.flush();
-  return !quit_;
+  return !Stopped();
 }
 
-void ConsoleDriver::Run(std::istream& in) {
+void ConsoleDriver::InputEnded() {
+  if (inputEnded_) return;
+  inputEnded_ = true;
+  if (onInputEnd) onInputEnd();
+}
+
+void ConsoleDriver::Run() {
   std::string line;
-  while (!quit_ && std::getline(in, line)) Execute(line);
+  while (!Stopped()) {
+    if (!std::getline(in_, line)) {
+      InputEnded();
+      break;
+    }
+    Execute(line);
+  }
+}
+
+void ConsoleDriver::RunUntilClosed(ui::Form& form) {
+  std::string line;
+  while (!form.Closed()) {
+    if (Stopped()) {
+      // The game is over or the input has ended: the open screens close unanswered.
+      form.Close();
+      break;
+    }
+    if (!std::getline(in_, line)) {
+      InputEnded();
+      continue;
+    }
+    Execute(line);
+  }
 }
 
 void ConsoleDriver::Event(const Json& event) {
@@ -53,6 +127,18 @@ Json ConsoleDriver::Answer(std::string_view command, std::string_view argument) 
   }
   if (command == "save") return Save(argument);
   if (command == "load") return Load(argument);
+  if (command == "form") return FormJson(argument);
+  if (command == "forms") {
+    Json stack = Json::array();
+    for (const ui::Form* form : game_.screens.Stack()) stack.push_back(form->Name());
+    return {{"forms", stack}};
+  }
+  if (command == "click" || command == "rclick" || command == "hover" || command == "press" ||
+      command == "release" || command == "select" || command == "check" || command == "type")
+    return ControlEvent(command, argument);
+  if (command == "key") return Key(argument);
+  if (command == "tick") return Tick(argument);
+  if (command == "wait") return argument.empty() ? Wait() : Json{{"error", "wait takes no argument"}};
   if (command == "quit") {
     quit_ = true;
     return {{"ok", true}};
@@ -84,6 +170,82 @@ Json ConsoleDriver::Load(std::string_view argument) {
     case LoadOutcome::Kind::BadName: return {{"error", game_.session.Texts.Utf8(1, kBadSaveNameText)}};
     default: return {{"error", outcome.message}};
   }
+}
+
+Json ConsoleDriver::FormJson(std::string_view argument) {
+  const ui::Form* form = argument.empty() ? game_.screens.Top() : game_.screens.Find(argument);
+  if (!form) return {{"error", argument.empty() ? "no screen is open" : "no open screen " + std::string(argument)}};
+  Json controls = Json::array();
+  for (const auto& control : form->Controls()) controls.push_back(ControlJson(*control));
+  return {{"form", form->Name()}, {"enabled", form->enabled}, {"controls", controls}};
+}
+
+// click, rclick, hover, press, release FORM.CONTROL; select FORM.CONTROL N;
+// check FORM.CONTROL 0|1; type FORM.CONTROL TEXT.
+Json ConsoleDriver::ControlEvent(std::string_view command, std::string_view argument) {
+  const auto [target, rest] = SplitWord(argument);
+  const std::size_t dot = target.find('.');
+  if (dot == std::string_view::npos) return {{"error", "name the control as FORM.CONTROL"}};
+  const std::string_view formName = target.substr(0, dot);
+  ui::Event event;
+  event.control = std::string(target.substr(dot + 1));
+  if (command == "click") event.kind = ui::EventKind::Click;
+  else if (command == "rclick") event.kind = ui::EventKind::RightDown;
+  else if (command == "hover") event.kind = ui::EventKind::MouseOver;
+  else if (command == "press") event.kind = ui::EventKind::Press;
+  else if (command == "release") event.kind = ui::EventKind::Release;
+  else if (command == "type") {
+    event.kind = ui::EventKind::Type;
+    event.text = std::string(rest);
+  } else {
+    const std::optional<int> n = ParseInt(rest);
+    if (!n || (command == "check" && *n != 0 && *n != 1))
+      return {{"error", command == "check" ? "check needs 0 or 1" : "select needs an entry number"}};
+    event.kind = command == "check" ? ui::EventKind::Check : ui::EventKind::Select;
+    event.index = *n;
+  }
+  if (command != "type" && command != "select" && command != "check" && !rest.empty())
+    return {{"error", std::string(command) + " takes only FORM.CONTROL"}};
+
+  ui::Form* form = game_.screens.Find(formName);
+  if (!form) return {{"error", "no open screen " + std::string(formName)}};
+  if (form != game_.screens.Top())
+    return {{"error", std::string(formName) + " is behind " + game_.screens.Top()->Name()}};
+  const ui::Refusal refusal = form->Dispatch(event);
+  if (refusal != ui::Refusal::None) return {{"error", std::string(target) + ": " + ui::RefusalText(refusal)}};
+  return {{"ok", true}};
+}
+
+Json ConsoleDriver::Key(std::string_view argument) {
+  const std::optional<ui::KeyPress> key = ui::ParseKey(argument);
+  if (!key) return {{"error", "unknown key \"" + std::string(argument) + "\""}};
+  ui::Form* form = game_.screens.Top();
+  if (!form) return {{"error", "no screen is open"}};
+  // A key is pressed and let go; the game listens to both.
+  ui::Refusal refusal = form->DispatchKey(*key, true);
+  if (refusal == ui::Refusal::None && !form->Closed() && form == game_.screens.Top())
+    refusal = form->DispatchKey(*key, false);
+  if (refusal != ui::Refusal::None && refusal != ui::Refusal::NoHandler)
+    return {{"error", ui::RefusalText(refusal)}};
+  return {{"ok", true}};
+}
+
+Json ConsoleDriver::Tick(std::string_view argument) {
+  const auto [name, count] = SplitWord(argument);
+  const std::optional<int> n = count.empty() ? std::optional<int>(1) : ParseInt(count);
+  if (!n || *n < 1) return {{"error", "tick needs a timer and a positive count"}};
+  if (!game_.timers.Find(name)) return {{"error", "no timer " + std::string(name)}};
+  int fired = 0;
+  while (fired < *n && game_.timers.Fire(name)) ++fired;
+  if (fired == 0) return {{"error", std::string(name) + " is not running"}};
+  return {{"ok", true}, {"ticks", fired}};
+}
+
+Json ConsoleDriver::Wait() {
+  const int ticks = game_.timers.RunUntilIdle(kWaitLimit);
+  Json answer{{"ok", true}, {"ticks", ticks}};
+  if (game_.timers.AnyEnabled()) answer["running"] = true;
+  return answer;
 }
 
 }  // namespace liege

@@ -3,40 +3,63 @@
 // One command a line; blank lines and lines starting with # are skipped. Every
 // command is answered with exactly one line of JSON that echoes it:
 //   {"cmd":"state","state":{...},"session":{...}}
-//   {"cmd":"save Before the battle","ok":true}
+//   {"cmd":"click Camp1Frm.TaxBtn","ok":true}
 //   {"cmd":"load Nowhere","error":"..."}
-// Things that happen on their own are reported as {"event":...} lines. The
-// driver is for tests and scripts, and for players without a screen.
+// Things that happen on their own are reported as event lines:
+//   {"event":"modal","form":"MenuFrm"}  a screen opened over the others
+//   {"event":"sound","file":"tax01.wav"} a sound played
+//   {"event":"start","program":"..."}   another program of the game started
+// While a modal screen is open the driver goes on reading commands for it; the
+// rule that opened it carries on once it closes. The driver serves tests,
+// scripts, and players without a screen.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
 
 #include "core/game.hpp"
 #include "platform/console/state_json.hpp"
+#include "ui/screens.hpp"
 
 namespace liege {
 
-class ConsoleDriver {
+class ConsoleDriver final : public ui::ModalLoop {
  public:
-  ConsoleDriver(Game& game, std::ostream& out) : game_(game), out_(out) {}
+  ConsoleDriver(Game& game, std::ostream& out, std::istream& in);
+  ~ConsoleDriver() override;
 
-  // Answers one line. Returns false once the player has quit.
+  // Answers one line. Returns false once the player has quit or the game ended.
   bool Execute(std::string_view line);
-  // Reads and answers lines until `quit` or the end of the input.
-  void Run(std::istream& in);
+  // Reads and answers lines until `quit`, the end of the game or of the input.
+  void Run();
   // Prints an event line.
   void Event(const Json& event);
+
+  // Keeps reading commands until the modal screen closes.
+  void RunUntilClosed(ui::Form& form) override;
+
+  // Called once when the input ends, at whatever depth of modal screens.
+  std::function<void()> onInputEnd;
 
  private:
   Json Answer(std::string_view command, std::string_view argument);
   Json Save(std::string_view argument);
   Json Load(std::string_view argument);
+  Json FormJson(std::string_view argument);
+  Json ControlEvent(std::string_view command, std::string_view argument);
+  Json Key(std::string_view argument);
+  Json Tick(std::string_view argument);
+  Json Wait();
+  bool Stopped() const;
+  void InputEnded();
 
   Game& game_;
   std::ostream& out_;
+  std::istream& in_;
   bool quit_ = false;
+  bool inputEnded_ = false;
 };
 
 }  // namespace liege
