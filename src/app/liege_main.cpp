@@ -37,8 +37,8 @@ int RunConsole(const std::filesystem::path& dir, std::optional<std::uint64_t> se
   if (!script.empty()) file.open(script);
   std::istream& in = script.empty() ? std::cin : file;
   liege::ConsoleDriver driver(game, std::cout, in);
-  services.onSound = [&driver](const std::string& file) { driver.Event({{"event", "sound"}, {"file", file}}); };
-  services.onStart = [&driver](const std::string& file) { driver.Event({{"event", "start"}, {"program", file}}); };
+  services.onSound = [&driver](const std::string& sound) { driver.Event({{"event", "sound"}, {"file", sound}}); };
+  services.onStart = [&driver](const std::string& program) { driver.Event({{"event", "start"}, {"program", program}}); };
   const liege::StartupReport report = liege::StartGame(game);
   for (const std::string& warning : report.warnings) driver.Event({{"event", "warning"}, {"message", warning}});
   if (report.ended) {
