@@ -7,7 +7,7 @@ liege=$1 template=$2 script=$3
 expected=${script%.txt}.expected
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp -r "$template/localizations" "$template"/*.qz "$work"/
+cp -r "$template/localizations" "$template"/*.qz "$template/county.json" "$work"/
 mkdir -p "$work/Save Game"
 seed=$(sed -n '1s/^#! seed \([0-9]*\).*/\1/p' "$script")
 "$liege" --console --game-dir "$work" --seed "${seed:-1}" --script "$script" > "$work/actual" 2>&1 || true

@@ -7,7 +7,7 @@ trap 'rm -rf "$work"' EXIT
 run() {
   local dir="$work/$1"
   mkdir -p "$dir/Save Game"
-  cp -r "$template/localizations" "$template"/*.qz "$dir"/
+  cp -r "$template/localizations" "$template"/*.qz "$template/county.json" "$dir"/
   printf 'state\nquit\n' | "$liege" --console --game-dir "$dir" --seed "$2" > "$dir/out"
   head -n 1 "$dir/out"
 }

@@ -58,6 +58,7 @@ inline std::vector<std::uint8_t> ReadBytes(const fs::path& file) {
 // settings files.
 inline void LayOutGameDir(const fs::path& dir) {
   fs::copy(fs::path(LIEGE_TEST_GAME_DIR) / "localizations", dir / "localizations", fs::copy_options::recursive);
+  fs::copy_file(fs::path(LIEGE_TEST_GAME_DIR) / "county.json", dir / "county.json");
   fs::create_directories(dir / "Save Game");
   WriteBytes(dir / "Options.qz", NumberFileBytes(2));
   WriteBytes(dir / "Optim.qz", PackStartupSettings(DefaultStartupSettings()));

@@ -31,13 +31,14 @@ int RunConsole(const std::filesystem::path& dir, std::optional<std::uint64_t> se
                const std::string& script) {
   liege::NullServices services;
   services.dotsPerInch = dotsPerInch;
+  services.soundOutputs = 1;  // sounds are reported as events
   liege::Game game(liege::GameDir(dir), services, seed);
   liege::RegisterScreens(game);
   std::ifstream file;
   if (!script.empty()) file.open(script);
   std::istream& in = script.empty() ? std::cin : file;
   liege::ConsoleDriver driver(game, std::cout, in);
-  services.onSound = [&driver](const std::string& sound) { driver.Event({{"event", "sound"}, {"file", sound}}); };
+  services.onSound = [&driver](const std::string& sound) { driver.Event({{"event", "sound"}, {"file", std::filesystem::path(sound).filename().string()}}); };
   services.onStart = [&driver](const std::string& program) { driver.Event({{"event", "start"}, {"program", program}}); };
   const liege::StartupReport report = liege::StartGame(game);
   for (const std::string& warning : report.warnings) driver.Event({{"event", "warning"}, {"message", warning}});

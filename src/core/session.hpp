@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "core/map_layout.hpp"
 #include "core/numbers.hpp"
 #include "core/settings.hpp"
 #include "core/texts.hpp"
@@ -27,6 +28,15 @@ struct BalanceTables {
   bool operator==(const BalanceTables&) const = default;
 };
 
+// The two message lists of the message screen: the realm's news (list 1) and
+// the county's own affairs (list 2), eight entries each, every entry a text of
+// table 1.
+constexpr int kMessagesPerList = 8;
+struct MessageLists {
+  std::array<std::array<Integer, kMessagesPerList>, 2> entries{};
+  std::array<Byte, 2> counts{};  // MsgCount1, MsgCount2
+};
+
 struct Session {
   Byte Difficulty = 2;
   StartupSettings Startup = DefaultStartupSettings();  // "\Optim.qz"
@@ -38,10 +48,20 @@ struct Session {
   Byte PrevLevel = 7;       // the level before the last load
   // The building prerequisites of the army and blacksmith screens apply.
   bool RulesActive = true;
+  MessageLists Messages;
+  // The main screen's map scrolling: 0 none, 1 up, 2 down, 3 left, 4 right.
+  Byte ScrollDirection = 0;
+  Single ScrollSpeed = 1.0f;  // 0.5 .. 2.0
+  bool MouseOverShown = false;  // a command button is highlighted
+  Byte LeaderShown = 1;         // whose ratings the leader screen shows
+  bool ArmyWalking = false;     // an army is walking on the map
+  Byte MsgMode = 0;  // what the message box asks while it is open; 0 none
+  Integer MsgText = 0;  // the text of table 1 the message box shows
   // The player has left the game (Save and Exit, the exit confirmation).
   bool EndProgram = false;
   BalanceTables Tables;
   TextTables Texts;
+  MapLayout Map;  // where the county's pictures stand, from "\county.json"
 };
 
 }  // namespace liege

@@ -1,5 +1,6 @@
 #include "core/startup.hpp"
 
+#include "core/map_layout.hpp"
 #include "core/new_level.hpp"
 #include "core/save_games.hpp"
 #include "core/settings.hpp"
@@ -79,6 +80,12 @@ StartupReport LoadingScreenLoad(Game& game) {
     if (!error.empty()) return Ended("The game's texts cannot be read. " + error);
   }
   session.Texts = std::move(texts);
+
+  MapLayout map;
+  error = game.dir.ReadFile(kMapLayoutFile, bytes, kMaxMapLayoutBytes);
+  if (error.empty()) error = LoadMapLayout(bytes, DisplayName(kMapLayoutFile), map);
+  if (!error.empty()) return Ended("The county map cannot be read. " + error);
+  session.Map = std::move(map);
   return report;
 }
 

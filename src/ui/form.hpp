@@ -81,6 +81,8 @@ const char* RefusalText(Refusal refusal);
 
 class Form {
  public:
+  using Control = ::liege::ui::Control;
+
   Form(std::string name, int width, int height) : name_(std::move(name)), width_(width), height_(height) {}
   virtual ~Form() = default;
   Form(const Form&) = delete;
