@@ -1,11 +1,27 @@
 #include "app/game_setup.hpp"
 
+#include "core/loading_screen.hpp"
+#include "core/main_screen.hpp"
+#include "core/screen_support.hpp"
+
 namespace liege {
 
-void RegisterScreens(Game&) {}
+void RegisterScreens(Game& game) {
+  RegisterLoadingScreen(game);
+  RegisterMainScreens(game);
+}
 
 StartupReport StartGame(Game& game) {
   return StartLevel(game, [&game] { game.ShowModal("LoadGameFrm"); });
+}
+
+StartupReport StartGameInWindow(Game& game) { return StartWithLoadingScreen(game); }
+
+bool ShowMainScreen(Game& game) {
+  ui::Form* main = game.Screen(kMainScreen);
+  if (!main) return false;
+  game.screens.ShowMain(*main);
+  return true;
 }
 
 }  // namespace liege

@@ -46,6 +46,7 @@ int RunConsole(const std::filesystem::path& dir, std::optional<std::uint64_t> se
     driver.Event({{"event", "end"}, {"message", report.endMessage}});
     return 1;
   }
+  liege::ShowMainScreen(game);
   driver.Run();
   return 0;
 }
@@ -83,7 +84,7 @@ int main(int argc, char** argv) {
   options.scriptFile = script;
   liege::sdl::GameHooks hooks;
   hooks.registerScreens = liege::RegisterScreens;
-  hooks.start = liege::StartGame;
+  hooks.start = liege::StartGameInWindow;
   return liege::sdl::RunWindow({dir, seed, dotsPerInch}, hooks, options);
 #else
   std::cerr << "liege: this build has no window; play with: liege --console\n";

@@ -79,6 +79,13 @@ Json SessionJson(const Session& session) {
   };
   for (const auto& weapon : t.WeaponInfo) tables["WeaponInfo"].push_back(Array(weapon));
   for (const auto& building : t.BuildingInfo) tables["BuildingInfo"].push_back(Array(building));
+  Json messages{{"MsgCount1", session.Messages.counts[0]}, {"MsgCount2", session.Messages.counts[1]}};
+  for (int list = 0; list < 2; ++list) {
+    Json entries = Json::array();
+    for (int k = 0; k < session.Messages.counts[static_cast<std::size_t>(list)]; ++k)
+      entries.push_back(session.Messages.entries[static_cast<std::size_t>(list)][static_cast<std::size_t>(k)]);
+    messages[list == 0 ? "List1" : "List2"] = entries;
+  }
   return Json{
       {"Difficulty", session.Difficulty},
       {"ScaleForms", session.ScaleForms},
@@ -102,6 +109,11 @@ Json SessionJson(const Session& session) {
       {"MusicVolume", o.MusicVolume},
       {"SoundVolume", o.SoundVolume},
       {"ShowMessagesAfterTurn", o.ShowMessagesAfterTurn != 0},
+      {"ScrollDirection", session.ScrollDirection},
+      {"ScrollSpeed", session.ScrollSpeed},
+      {"LeaderShown", session.LeaderShown},
+      {"MsgMode", session.MsgMode},
+      {"Messages", messages},
       {"Tables", tables},
   };
 }
