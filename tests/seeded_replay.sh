@@ -9,7 +9,7 @@ run() {
   mkdir -p "$dir/Save Game"
   cp -r "$template/localizations" "$template"/*.qz "$template/county.json" "$dir"/
   printf 'state\nquit\n' | "$liege" --console --game-dir "$dir" --seed "$2" > "$dir/out"
-  head -n 1 "$dir/out"
+  grep "^{\"cmd\":\"state\"" "$dir/out"
 }
 a=$(run a 5) b=$(run b 5) c=$(run c 6)
 [ "$a" = "$b" ] || { echo "two games with seed 5 differ" >&2; exit 1; }

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "core/save_games.hpp"
+#include "core/save_layout.hpp"
 
 namespace liege {
 namespace {
@@ -56,6 +57,48 @@ Json ControlJson(const ui::Control& c) {
   }
   return j;
 }
+
+// Sets the saved field named like "Gold", "Rival1.Gold" or "ArmyState[1]".
+class FieldSetter {
+ public:
+  FieldSetter(std::string_view target, double value) : target_(target), value_(value) {}
+  bool found = false;
+
+  template <class T>
+  void Field(const char* name, T& field, int i = -1, int j = -1) {
+    std::string path = prefix_ + name;
+    if (i >= 0) path.append("[").append(std::to_string(i)).append("]");
+    if (j >= 0) path.append("[").append(std::to_string(j)).append("]");
+    if (path != target_) return;
+    found = true;
+    Assign(field);
+  }
+  void Low16(const char* name, Long& field) {
+    if (prefix_ + name == target_) {
+      found = true;
+      field = CLng(value_);
+    }
+  }
+  void Reserved() {}
+  template <class F>
+  void Group(const char* name, F&& fields) {
+    const std::string outer = prefix_;
+    prefix_ = outer + name + ".";
+    fields();
+    prefix_ = outer;
+  }
+
+ private:
+  void Assign(bool& field) { field = value_ != 0; }
+  void Assign(Byte& field) { field = Wrap8(CLng(value_)); }
+  void Assign(Integer& field) { field = Wrap16(CLng(value_)); }
+  void Assign(Long& field) { field = CLng(value_); }
+  void Assign(Single& field) { field = static_cast<Single>(value_); }
+
+  std::string target_;
+  double value_;
+  std::string prefix_;
+};
 
 }  // namespace
 
@@ -128,6 +171,8 @@ Json ConsoleDriver::Answer(std::string_view command, std::string_view argument) 
   if (command == "save") return Save(argument);
   if (command == "load") return Load(argument);
   if (command == "form") return FormJson(argument);
+  if (command == "get") return Get(argument);
+  if (command == "set") return Set(argument);
   if (command == "forms") {
     Json stack = Json::array();
     for (const ui::Form* form : game_.screens.Stack()) stack.push_back(form->Name());
@@ -172,12 +217,50 @@ Json ConsoleDriver::Load(std::string_view argument) {
   }
 }
 
+Json ConsoleDriver::Get(std::string_view argument) {
+  Json root{{"state", StateJson(game_.state)}, {"session", SessionJson(game_.session)}};
+  std::string path(argument);
+  if (!path.starts_with("session.")) path = "state." + path;
+  const Json* node = &root;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    const std::size_t end = std::min(path.find('.', start), path.size());
+    const std::string key = path.substr(start, end - start);
+    start = end + 1;
+    if (!node->is_object() || !node->contains(key)) return {{"error", "no field " + std::string(argument)}};
+    node = &(*node)[key];
+  }
+  return {{std::string(argument), *node}};
+}
+
+Json ConsoleDriver::Set(std::string_view argument) {
+  const auto [name, text] = SplitWord(argument);
+  double value = 0;
+  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || ptr != text.data() + text.size())
+    return {{"error", "set needs a field and a number"}};
+  FieldSetter setter(name, value);
+  VisitSaveRecord(setter, game_.state);
+  if (!setter.found) return {{"error", "no saved field " + std::string(name)}};
+  return {{"ok", true}};
+}
+
 Json ConsoleDriver::FormJson(std::string_view argument) {
+  if (const std::size_t dot = argument.find('.'); dot != std::string_view::npos) {
+    const ui::Form* owner = game_.screens.Find(argument.substr(0, dot));
+    if (!owner) return {{"error", "no open screen " + std::string(argument.substr(0, dot))}};
+    const ui::Control* control = owner->Find(argument.substr(dot + 1));
+    if (!control) return {{"error", "no control " + std::string(argument)}};
+    return {{"control", ControlJson(*control)}};
+  }
   const ui::Form* form = argument.empty() ? game_.screens.Top() : game_.screens.Find(argument);
   if (!form) return {{"error", argument.empty() ? "no screen is open" : "no open screen " + std::string(argument)}};
   Json controls = Json::array();
   for (const auto& control : form->Controls()) controls.push_back(ControlJson(*control));
-  return {{"form", form->Name()}, {"enabled", form->enabled}, {"controls", controls}};
+  Json answer{{"form", form->Name()}, {"enabled", form->enabled}};
+  if (form->mapWidth > 0) answer.update({{"mapX", form->mapX}, {"mapY", form->mapY}});
+  answer["controls"] = controls;
+  return answer;
 }
 
 // click, rclick, hover, press, release FORM.CONTROL; select FORM.CONTROL N;

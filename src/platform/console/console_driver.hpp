@@ -9,6 +9,9 @@
 //   {"event":"modal","form":"MenuFrm"}  a screen opened over the others
 //   {"event":"sound","file":"tax01.wav"} a sound played
 //   {"event":"start","program":"..."}   another program of the game started
+// `get NAME` answers one field of `state` (Gold, Rival1.Gold, ArmyState,
+// session.ScrollSpeed); `set NAME VALUE` changes a saved field, for tests and
+// scripted set-ups (ArmyState[1] is army 2).
 // While a modal screen is open the driver goes on reading commands for it; the
 // rule that opened it carries on once it closes. The driver serves tests,
 // scripts, and players without a screen.
@@ -48,6 +51,8 @@ class ConsoleDriver final : public ui::ModalLoop {
   Json Save(std::string_view argument);
   Json Load(std::string_view argument);
   Json FormJson(std::string_view argument);
+  Json Get(std::string_view argument);
+  Json Set(std::string_view argument);
   Json ControlEvent(std::string_view command, std::string_view argument);
   Json Key(std::string_view argument);
   Json Tick(std::string_view argument);
