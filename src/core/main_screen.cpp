@@ -379,6 +379,9 @@ void Camp1Frm::Activate() {
   const std::array<Long, 9> values{s.Gold, s.Wood, s.Stone, s.Ore, s.Crops, s.Meat, s.People, s.Happiness, s.Health};
   for (std::size_t k = 0; k < kReadouts.size(); ++k) (*this)[kReadouts[k]].SetNumber(std::max<Long>(0, values[k]));
   (*this)["TaxLbl"].SetPlain(std::to_string(s.TaxRate) + " %");
+  constexpr std::array<const char*, 5> warned{"CropsLbl", "CattleLbl", "PeopleLbl", "HappinessLbl", "HealthLbl"};
+  for (std::size_t k = 0; k < warned.size(); ++k)
+    (*this)[warned[k]].tone = game_.session.Warnings[k] ? ui::Tone::Warning : ui::Tone::Normal;
   for (Long* store : {&s.Wood, &s.Stone, &s.Ore, &s.People, &s.Crops, &s.Meat, &s.Gold})
     if (*store < 1) *store = 0;
   for (Integer* rating : {&s.Happiness, &s.Health}) *rating = std::clamp<Integer>(*rating, 0, 100);

@@ -57,6 +57,12 @@ struct Session {
   bool ArmyWalking = false;     // an army is walking on the map
   Byte MsgMode = 0;  // what the message box asks while it is open; 0 none
   Integer MsgText = 0;  // the text of table 1 the message box shows
+  // The county's warnings of the last end of turn, each turning its read-out on
+  // the main screen red: crops, meat, people, happiness, health.
+  std::array<bool, 5> Warnings{};
+  // Which question the religion screen asks when the end of turn opens it:
+  // 1 the tithe, 2 the stake.
+  Byte ReligionQuestion = 0;
   // The player has left the game (Save and Exit, the exit confirmation).
   bool EndProgram = false;
   BalanceTables Tables;
