@@ -2,6 +2,9 @@
 
 #include "core/loading_screen.hpp"
 #include "core/main_screen.hpp"
+#include "core/menu_screens.hpp"
+#include "levelflow/exit_screen.hpp"
+#include "rivals/message_screens.hpp"
 #include "core/screen_support.hpp"
 
 namespace liege {
@@ -9,6 +12,9 @@ namespace liege {
 void RegisterScreens(Game& game) {
   RegisterLoadingScreen(game);
   RegisterMainScreens(game);
+  RegisterMenuScreens(game);
+  RegisterMessageScreens(game);
+  RegisterLevelFlowScreens(game);
 }
 
 StartupReport StartGame(Game& game) {

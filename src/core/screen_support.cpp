@@ -26,6 +26,8 @@ void ClearHint(Game& game) {
 }
 
 void ShowMessageBox(Game& game, int mode, int entry) {
+  // One box at a time: a question already open is never overwritten.
+  if (game.screens.Find("MsgFrm")) return;
   game.session.MsgMode = Wrap8(mode);
   game.session.MsgText = Wrap16(entry);
   if (!game.ShowModal("MsgFrm")) game.session.MsgMode = 0;

@@ -1,0 +1,374 @@
+// The message screen (the two lists of the turn's news) and the message box
+// with its answers by mode.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <map>
+
+#include "core/messages.hpp"
+#include "core/new_level.hpp"
+#include "core/startup.hpp"
+#include "rivals/message_screens.hpp"
+#include "test_support.hpp"
+
+namespace liege {
+namespace {
+
+namespace fs = std::filesystem;
+
+ui::Event Ev(ui::EventKind kind, const std::string& control, int index = 0, const std::string& text = {}) {
+  ui::Event event;
+  event.kind = kind;
+  event.control = control;
+  event.index = index;
+  event.text = text;
+  return event;
+}
+
+// Answers modal screens the way a test script says: each time a screen opens,
+// the next answer written for it runs. A screen its answer leaves open is
+// closed unanswered.
+class ScriptedLoop final : public ui::ModalLoop {
+ public:
+  void Then(const std::string& form, std::function<void(ui::Form&)> answer) {
+    answers_[form].push_back(std::move(answer));
+  }
+  void RunUntilClosed(ui::Form& form) override {
+    opened.push_back(form.Name());
+    auto& queue = answers_[form.Name()];
+    if (!queue.empty()) {
+      const auto answer = std::move(queue.front());
+      queue.pop_front();
+      answer(form);
+    }
+    if (!form.Closed()) {
+      leftOpen.push_back(form.Name());
+      form.Close();
+    }
+  }
+  std::vector<std::string> opened;
+  std::vector<std::string> leftOpen;
+
+ private:
+  std::map<std::string, std::deque<std::function<void(ui::Form&)>>> answers_;
+};
+
+// A screen of another area, standing in to see when it opens.
+class Probe final : public ui::Form {
+ public:
+  Probe(std::string name, std::function<void()> onLoad) : ui::Form(std::move(name), 100, 100), onLoad_(std::move(onLoad)) {}
+  void Load() override { onLoad_(); }
+
+ private:
+  std::function<void()> onLoad_;
+};
+
+ui::Refusal Click(ui::Form& form, const std::string& control) { return form.Dispatch(Ev(ui::EventKind::Click, control)); }
+
+struct Messages : ::testing::Test {
+  test::TestGame t;
+  Game& game = t.game;
+  ScriptedLoop loop;
+
+  Messages() {
+    for (int table = 1; table <= 5; ++table) {
+      const std::string file = std::string(kLocalizationFolder) + kTextFiles[static_cast<std::size_t>(table - 1)];
+      std::vector<std::uint8_t> bytes;
+      EXPECT_EQ(game.dir.ReadFile(file, bytes, 1 << 22), "");
+      EXPECT_EQ(game.session.Texts.Load(table, bytes, file), "");
+    }
+    game.state = NewLevelState(2, game.rng);
+    game.state.Level = 7;
+    game.session.SoundsOn = true;
+    t.services.soundOutputs = 1;
+    RegisterMessageScreens(game);
+    game.screens.SetLoop(&loop);
+  }
+  ~Messages() override { game.screens.SetLoop(nullptr); }
+
+  std::string Text(int table, int entry) {
+    std::string text = game.session.Texts.Utf8(table, entry);
+    EXPECT_FALSE(text.empty()) << table << ":" << entry;
+    return text;
+  }
+  MessagesFrm& Screen() {
+    auto& screen = dynamic_cast<MessagesFrm&>(*game.Screen("MessagesFrm"));
+    screen.Activate();
+    return screen;
+  }
+  // The labels of a list that are shown: at most one.
+  std::vector<std::string> Shown(ui::Form& screen, int list) {
+    std::vector<std::string> shown;
+    for (int i = 0; i < kMessagesPerList; ++i) {
+      const ui::Control& label = screen[(list == kRealmNews ? "MsgLbl" : "MsgLbl2_") + std::to_string(i)];
+      if (label.visible) shown.push_back(label.Utf8());
+    }
+    return shown;
+  }
+  std::string LastSound() const {
+    return t.services.played.empty() ? "" : fs::path(t.services.played.back().second).filename().string();
+  }
+};
+
+// ---------------------------------------------------------------------------
+// The message screen
+
+TEST_F(Messages, TheScreenShowsItsCaptionsTheCountersAndTheOldestEntries) {
+  PostMessage(game, kCountyAffairs, 64);
+  PostMessage(game, kCountyAffairs, 67);
+  PostMessage(game, kCountyAffairs, 69);
+  PostMessage(game, kRealmNews, 88);
+  MessagesFrm& screen = Screen();
+  EXPECT_EQ(screen["TitleLbl"].Utf8(), Text(3, 56));
+  EXPECT_EQ(screen["MsgOption"].Utf8(), Text(3, 57));
+  EXPECT_EQ(screen["BrowseLbl"].Utf8(), Text(3, 58));
+  EXPECT_EQ(screen["AffairsEntriesLbl"].Utf8(), Text(3, 59));
+  EXPECT_EQ(screen["AffairsTitleLbl"].Utf8(), Text(4, 148));
+  EXPECT_EQ(screen["NewsTitleLbl"].Utf8(), Text(4, 149));
+  EXPECT_EQ(screen["AffairsCountLbl"].Utf8(), "( 3 )");
+  EXPECT_EQ(screen["NewsCountLbl"].Utf8(), "( 1 )");
+  EXPECT_EQ(Shown(screen, kCountyAffairs), std::vector<std::string>{Text(1, 64)});
+  EXPECT_EQ(Shown(screen, kRealmNews), std::vector<std::string>{Text(1, 88)});
+}
+
+TEST_F(Messages, PagingNeverLeavesTheEntriesOfTheList) {
+  for (int entry : {63, 64, 65, 66, 67, 68, 69, 72, 74}) PostMessage(game, kCountyAffairs, entry);
+  // The ninth was dropped: the list holds eight.
+  EXPECT_EQ(game.session.Messages.counts[1], 8);
+  struct Case {
+    const char* button;
+    int times;
+    int current;
+    int shownEntry;  // 1:N of the label shown
+  };
+  const Case cases[] = {
+      {"AffairsDownBtn", 1, 1, 63},  // already at the oldest
+      {"AffairsUpBtn", 2, 3, 65},
+      {"AffairsUpBtn", 10, 8, 72},   // stops at the eighth; the ninth never came in
+      {"AffairsDownBtn", 3, 5, 67},
+      {"AffairsDownBtn", 10, 1, 63},
+  };
+  MessagesFrm& screen = Screen();
+  EXPECT_EQ(screen["AffairsCountLbl"].Utf8(), "( 8 )");
+  for (const Case& c : cases) {
+    for (int i = 0; i < c.times; ++i) ASSERT_EQ(Click(screen, c.button), ui::Refusal::None);
+    EXPECT_EQ(screen.CurrentEntry(kCountyAffairs), c.current) << c.button << " x" << c.times;
+    EXPECT_EQ(Shown(screen, kCountyAffairs), std::vector<std::string>{Text(1, c.shownEntry)});
+    EXPECT_EQ(screen.CurrentEntry(kRealmNews), 1);
+  }
+  // Opening the screen again starts with the oldest entry.
+  screen.Activate();
+  EXPECT_EQ(screen.CurrentEntry(kCountyAffairs), 1);
+}
+
+TEST_F(Messages, AnEmptyListShowsNothingAndItsArrowsDoNothing) {
+  MessagesFrm& screen = Screen();
+  for (const char* button : {"NewsUpBtn", "NewsDownBtn", "NewsUpBtn"}) ASSERT_EQ(Click(screen, button), ui::Refusal::None);
+  EXPECT_EQ(screen.CurrentEntry(kRealmNews), 1);
+  EXPECT_TRUE(Shown(screen, kRealmNews).empty());
+  EXPECT_EQ(screen["NewsCountLbl"].Utf8(), "( 0 )");
+}
+
+TEST_F(Messages, TheShowAfterEveryTurnBoxIsTheOption) {
+  game.session.Options.ShowMessagesAfterTurn = 1;
+  MessagesFrm& screen = Screen();
+  EXPECT_EQ(screen["MsgOption"].value, 1);
+  ASSERT_EQ(screen.Dispatch(Ev(ui::EventKind::Check, "MsgOption", 0)), ui::Refusal::None);
+  EXPECT_EQ(game.session.Options.ShowMessagesAfterTurn, 0);
+  ASSERT_EQ(screen.Dispatch(Ev(ui::EventKind::Check, "MsgOption", 1)), ui::Refusal::None);
+  EXPECT_EQ(game.session.Options.ShowMessagesAfterTurn, 1);
+}
+
+TEST_F(Messages, OkClosesTheScreen) {
+  loop.Then("MessagesFrm", [](ui::Form& f) { EXPECT_EQ(Click(f, "OkAniBtn"), ui::Refusal::None); });
+  EXPECT_TRUE(game.ShowModal("MessagesFrm"));
+  EXPECT_TRUE(loop.leftOpen.empty());
+}
+
+// ---------------------------------------------------------------------------
+// The message box
+
+TEST_F(Messages, TheBoxShowsTheTextThePictureAndTheButtonsOfItsMode) {
+  struct Case {
+    int mode;
+    int entry;
+    bool ok, no;
+    const char* sound;
+  };
+  const Case cases[] = {
+      {0, 126, true, false, "event01.wav"},  // a plain notice
+      {4, 116, true, true, "event01.wav"},   // a question
+      {9, 116, true, true, "event01.wav"},
+      {18, 121, true, false, "event01.wav"},  // a find is news: OK alone
+      {22, 94, true, false, "defeat.wav"},
+  };
+  for (const Case& c : cases) {
+    loop.Then("MsgFrm", [&](ui::Form& f) {
+      EXPECT_EQ(f["MsgLbl"].Utf8(), Text(1, c.entry));
+      EXPECT_EQ(f["MsgPic"].art, "msg.mode" + std::to_string(c.mode));
+      EXPECT_EQ(f["OkAniBtn"].visible, c.ok) << c.mode;
+      EXPECT_EQ(f["NoAniBtn"].visible, c.no) << c.mode;
+      EXPECT_EQ(f["OkAniBtn"].Utf8(), Text(3, 13));
+      EXPECT_EQ(f["NoAniBtn"].Utf8(), Text(3, 14));
+      EXPECT_EQ(LastSound(), c.sound) << c.mode;
+    });
+    ShowMessageBox(game, c.mode, c.entry);
+    EXPECT_EQ(game.session.MsgMode, 0);
+  }
+}
+
+TEST_F(Messages, CallersMayChooseTheButtons) {
+  struct Case {
+    MsgButtons buttons;
+    bool ok, no;
+  };
+  for (const Case c : {Case{MsgButtons::NoOnly, false, true}, Case{MsgButtons::OkAndNo, true, true},
+                       Case{MsgButtons::OkOnly, true, false}}) {
+    loop.Then("MsgFrm", [&](ui::Form& f) {
+      EXPECT_EQ(f["OkAniBtn"].visible, c.ok);
+      EXPECT_EQ(f["NoAniBtn"].visible, c.no);
+      EXPECT_EQ(Click(f, c.ok ? "NoAniBtn" : "OkAniBtn"), c.no && c.ok ? ui::Refusal::None : ui::Refusal::Hidden);
+    });
+    ShowMessageBox(game, 0, 131, c.buttons);
+  }
+  // The next box has its mode's own buttons again.
+  loop.Then("MsgFrm", [](ui::Form& f) { EXPECT_FALSE(f["NoAniBtn"].visible); });
+  ShowMessageBox(game, 0, 126);
+}
+
+struct AnswerCase {
+  const char* name;
+  int mode;
+  const char* button;
+  Long gold;
+  std::function<void(GameState&)> effect;  // on the state before
+};
+
+TEST_F(Messages, EachAnswerChangesTheCountyAsItsModeSays) {
+  const AnswerCase cases[] = {
+      {"pledge paid to the last coin", 4, "OkAniBtn", 3500,
+       [](GameState& s) { s.Gold = 0; s.Leadership += 2; s.Diplo += 3; s.Religion += 5; }},
+      {"pledge without the gold", 4, "OkAniBtn", 3499, [](GameState&) {}},
+      {"pledge refused", 4, "NoAniBtn", 5000, [](GameState& s) { s.Leadership -= 6; s.Diplo -= 13; s.Religion -= 10; }},
+      {"church paid to the last coin", 5, "OkAniBtn", 2700, [](GameState& s) { s.Gold = 0; s.Religion += 9; }},
+      {"church without the gold", 5, "OkAniBtn", 2699, [](GameState&) {}},
+      {"church refused", 5, "NoAniBtn", 100, [](GameState& s) { s.Religion -= 15; }},
+      {"people refused a gift", 1, "NoAniBtn", 100,
+       [](GameState& s) { s.Happiness -= 9; s.Moral -= 15; s.Nobility -= 12; s.Religion -= 4; }},
+      {"people given a gift, no trading post yet", 1, "OkAniBtn", 100, [](GameState&) {}},
+      {"goods arrive", 8, "OkAniBtn", 100,
+       [](GameState& s) { s.Crops += 450; s.Meat += 13; s.Wood += 200; s.Stone += 200; s.Ore += 200; }},
+      {"relics", 16, "OkAniBtn", 100,
+       [](GameState& s) { s.Leadership += 15; s.Nobility += 13; s.Diplo += 26; s.Religion += 17; }},
+      {"banner", 17, "OkAniBtn", 100, [](GameState& s) { s.Moral += 25; }},
+      {"gold", 18, "OkAniBtn", 100, [](GameState& s) { s.Gold += 12355; }},
+      {"praise", 2, "OkAniBtn", 100, [](GameState&) {}},
+      {"siege begins", 23, "OkAniBtn", 100, [](GameState&) {}},
+      {"battle offered, no battles yet", 11, "OkAniBtn", 100, [](GameState&) {}},
+  };
+  for (const AnswerCase& c : cases) {
+    game.state.Gold = c.gold;
+    const GameState before = game.state;
+    loop.Then("MsgFrm", [&](ui::Form& f) { EXPECT_EQ(Click(f, c.button), ui::Refusal::None) << c.name; });
+    ShowMessageBox(game, c.mode, 116);
+    GameState expected = before;
+    c.effect(expected);
+    EXPECT_EQ(game.state, expected) << c.name;
+    EXPECT_EQ(game.session.MsgMode, 0) << c.name;
+    EXPECT_TRUE(loop.leftOpen.empty()) << c.name;
+  }
+}
+
+// A find is applied once, whichever button closes its box.
+TEST_F(Messages, AFindIsKeptWhicheverButtonClosesItsBox) {
+  for (const char* button : {"OkAniBtn", "NoAniBtn"}) {
+    const GameState before = game.state;
+    loop.Then("MsgFrm", [&](ui::Form& f) { EXPECT_EQ(Click(f, button), ui::Refusal::None); });
+    ShowMessageBox(game, 18, 121, true);
+    EXPECT_EQ(game.state.Gold, before.Gold + 12355) << button;
+  }
+}
+
+TEST_F(Messages, ADeclarationOfWarIsConfirmedOrWithdrawn) {
+  struct Case {
+    int mode;
+    Byte timer;
+    const char* button;
+    Byte after;
+    bool announced;
+  };
+  const Case cases[] = {
+      {9, 1, "OkAniBtn", 5, true},   // war: the countdown of an announcement
+      {9, 1, "NoAniBtn", 0, false},  // no war
+      {10, 1, "OkAniBtn", 5, true},
+      {10, 1, "NoAniBtn", 0, false},
+      {9, 0, "OkAniBtn", 0, false},  // nothing was declared
+      {9, 3, "NoAniBtn", 3, false},  // a war already counting down stays
+  };
+  for (const Case& c : cases) {
+    game.state.Rival1AttackTimer = 0;
+    game.state.Rival2AttackTimer = 0;
+    ClearMessages(game);
+    Byte& timer = c.mode == 9 ? game.state.Rival1AttackTimer : game.state.Rival2AttackTimer;
+    timer = c.timer;
+    loop.Then("MsgFrm", [&](ui::Form& f) { EXPECT_EQ(Click(f, c.button), ui::Refusal::None); });
+    ShowMessageBox(game, c.mode, 116);
+    EXPECT_EQ(timer, c.after) << c.mode << " " << c.button;
+    EXPECT_EQ(game.session.Messages.counts[0], c.announced ? 1 : 0);
+    if (c.announced) {
+      EXPECT_EQ(game.session.Messages.entries[0][0], 89);
+    }
+    EXPECT_EQ(game.state.Rival1AttackTimer + game.state.Rival2AttackTimer, c.after);
+  }
+}
+
+TEST_F(Messages, TheGiftOfThePeopleOpensTheTradingPostWhileTheQuestionIsOpen) {
+  int modeSeen = -1;
+  game.RegisterScreen("GarryFrm", [&](Game&) { return std::make_unique<Probe>("GarryFrm", [&] { modeSeen = game.session.MsgMode; }); });
+  const GameState before = game.state;
+  loop.Then("MsgFrm", [](ui::Form& f) { EXPECT_EQ(Click(f, "OkAniBtn"), ui::Refusal::None); });
+  ShowMessageBox(game, 1, 98);
+  EXPECT_EQ(modeSeen, 1);
+  EXPECT_EQ(game.state, before);
+  EXPECT_EQ(game.session.MsgMode, 0);
+}
+
+TEST_F(Messages, ALostGameOpensTheObjectives) {
+  bool shown = false;
+  game.RegisterScreen("TipsFrm", [&](Game&) { return std::make_unique<Probe>("TipsFrm", [&] { shown = true; }); });
+  loop.Then("MsgFrm", [](ui::Form& f) { EXPECT_EQ(Click(f, "OkAniBtn"), ui::Refusal::None); });
+  ShowMessageBox(game, 22, 94);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(loop.opened, (std::vector<std::string>{"MsgFrm", "TipsFrm"}));
+  EXPECT_EQ(LastSound(), "defeat.wav");
+}
+
+TEST_F(Messages, OnlyOneBoxIsOpenAtATime) {
+  const GameState before = game.state;
+  loop.Then("MsgFrm", [&](ui::Form& f) {
+    ShowMessageBox(game, 18, 121, false);  // a second box while this one asks
+    EXPECT_EQ(game.session.MsgMode, 4);
+    EXPECT_EQ(game.session.MsgText, 116);
+    EXPECT_EQ(f["MsgLbl"].Utf8(), Text(1, 116));
+    // Even a caller that changes the mode first does not change the question asked.
+    ShowMessageBox(game, 0, 126);
+    EXPECT_EQ(f["MsgLbl"].Utf8(), Text(1, 116));
+    EXPECT_EQ(Click(f, "NoAniBtn"), ui::Refusal::None);
+  });
+  ShowMessageBox(game, 4, 116);
+  EXPECT_EQ(loop.opened, std::vector<std::string>{"MsgFrm"});
+  EXPECT_EQ(game.state.Gold, before.Gold);
+  EXPECT_EQ(game.state.Religion, before.Religion - 10);
+}
+
+TEST_F(Messages, ABoxClosedWithoutAnAnswerLeavesNoQuestionOpen) {
+  const GameState before = game.state;
+  ShowMessageBox(game, 4, 116);  // the loop closes it unanswered
+  EXPECT_EQ(loop.leftOpen, std::vector<std::string>{"MsgFrm"});
+  EXPECT_EQ(game.session.MsgMode, 0);
+  EXPECT_EQ(game.state, before);
+}
+
+}  // namespace
+}  // namespace liege
