@@ -2,7 +2,7 @@
 # builds it. Sourced, not run.
 
 # Packages for building and running the game.
-LIEGE_PACKAGES=(g++ cmake ninja-build pkg-config libcli11-dev nlohmann-json3-dev)
+LIEGE_PACKAGES=(g++ cmake ninja-build pkg-config libcli11-dev nlohmann-json3-dev libstb-dev)
 # Packages for the tests, the fuzzers and the benchmarks.
 LIEGE_TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev)
 

@@ -2,7 +2,11 @@
 // optionally a sheet of every map and screen symbol, for looking at the art
 // without starting the game.
 //
-//   liege-mapshot LAYOUT.json OUT.png [SPRITES.png]
+//   liege-mapshot LAYOUT.json OUT.png [SPRITES.png [SCENE.png]]
+//
+// SCENE.png is the map with every picture of the layout standing on it, as the
+// county looks at the start of a game.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -31,7 +35,7 @@ bool WritePng(const std::string& file, const Image& image) {
 // Every symbol at a size that suits it, in rows over a plain backdrop, each with
 // a faint frame showing the size it was asked for.
 Image SpriteSheet() {
-  constexpr int kCell = 136, kColumns = 8;
+  constexpr int kCell = 220, kColumns = 8;
   const auto& keys = liege::art::SpriteKeys();
   const int rows = static_cast<int>((keys.size() + kColumns - 1) / kColumns);
   liege::art::Canvas sheet(kCell * kColumns, kCell * rows, liege::art::Rgb(0x9FAE6A));
@@ -54,11 +58,50 @@ Image SpriteSheet() {
   return sheet.ToImage();
 }
 
+// The picture each place of the layout shows at the start of a game.
+std::string StartingArt(const std::string& name) {
+  static const std::vector<std::pair<std::string, std::string>> stems{
+      {"WalkTo", "waypoint"},          {"FieldImg", "field.plain"},     {"VillageImg", "village"},
+      {"WindmillImg", "windmill"},     {"WoodCutter", "cutter.wood"},   {"StoneCutter", "cutter.stone"},
+      {"OreCutter", "cutter.ore"},     {"WarBuilding2", "seat.castle"}, {"WarBuilding3", "seat.stronghold"},
+      {"WarBuilding", "seat.none"},    {"DolmenImg", "site.dolmen"},    {"ADolmenImg", "site.adolmen"},
+      {"CrossImg", "site.cross"},      {"ChapelImg", "site.chapel"},    {"GChapelImg", "site.gchapel"},
+      {"HutImg", "site.hut"},          {"ObeliskImg", "site.obelisk"},  {"StatueImg", "site.statue"},
+      {"TavernImg", "site.tavern"},    {"HBattlefield", "site.battlefield"}, {"RuinsImg", "site.ruins"},
+      {"CaveImg", "site.cave"},        {"ChestImg", "chest"},           {"BattlefieldImg", "site.battlefield"},
+      {"GarryImg", "tradepost"},       {"OutpostImg", "outpost"},       {"EnemyCamp", "camp.rival"},
+      {"OutLawArmy", "camp.outlaw"},   {"RebelionArmy", "camp.rebels"}, {"AlliesArmy", "camp.allies"},
+      {"SiegeImg", "siege"}};
+  static const char* const kSeasons[] = {"field.crops.autumn", "field.cattle", "field.plain", "field.crops.autumn",
+                                         "field.leased"};
+  if (name.starts_with("FieldImg")) return kSeasons[std::stoi(name.substr(8)) % 5];
+  for (const auto& [stem, art] : stems)
+    if (name.starts_with(stem)) return art;
+  return "unknown";
+}
+
+Image Scene(const Image& map, const liege::MapLayout& layout) {
+  liege::art::Canvas scene(map.width, map.height);
+  for (int y = 0; y < map.height; ++y)
+    for (int x = 0; x < map.width; ++x) scene.Set(x, y, liege::art::Unpack(map.At(x, y)));
+  // Back to front, so that a picture lower on the map stands before one above it.
+  std::vector<std::pair<std::string, liege::ui::Rect>> places(layout.images.begin(), layout.images.end());
+  std::stable_sort(places.begin(), places.end(), [](const auto& a, const auto& b) {
+    return a.second.y + a.second.h < b.second.y + b.second.h;
+  });
+  for (const auto& [name, rect] : places) {
+    const Image sprite = liege::art::PaintSprite(StartingArt(name), rect.w, rect.h);
+    for (int y = 0; y < sprite.height; ++y)
+      for (int x = 0; x < sprite.width; ++x) scene.Blend(rect.x + x, rect.y + y, liege::art::Unpack(sprite.At(x, y)));
+  }
+  return scene.ToImage();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3 || argc > 4) {
-    std::cerr << "usage: liege-mapshot LAYOUT.json OUT.png [SPRITES.png]\n";
+  if (argc < 3 || argc > 5) {
+    std::cerr << "usage: liege-mapshot LAYOUT.json OUT.png [SPRITES.png [SCENE.png]]\n";
     return 2;
   }
   const std::string layoutFile = argv[1];
@@ -85,7 +128,7 @@ int main(int argc, char** argv) {
     std::cerr << argv[2] << ": the picture could not be written\n";
     return 1;
   }
-  if (argc == 4) {
+  if (argc >= 4) {
     const auto sheetStart = std::chrono::steady_clock::now();
     const Image sheet = SpriteSheet();
     std::cout << "painted " << liege::art::SpriteKeys().size() << " symbols in "
@@ -95,6 +138,10 @@ int main(int argc, char** argv) {
       std::cerr << argv[3] << ": the picture could not be written\n";
       return 1;
     }
+  }
+  if (argc == 5 && !WritePng(argv[4], Scene(map, layout))) {
+    std::cerr << argv[4] << ": the picture could not be written\n";
+    return 1;
   }
   return 0;
 }

@@ -1,7 +1,6 @@
 #include "core/waypoints.hpp"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 namespace liege {

@@ -1,0 +1,896 @@
+#include "art/sprites.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "art/canvas.hpp"
+#include "art/noise.hpp"
+
+namespace liege::art {
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+// The colours of the pictures: the same warm, slightly faded world as the map.
+namespace ink {
+constexpr Color kLine = Rgb(0x33261A);
+constexpr Color kShadow = Rgb(0x1E1A10, 0.28f);
+constexpr Color kWall = Rgb(0xE2D3AE);
+constexpr Color kWallShade = Rgb(0xB9A57E);
+constexpr Color kTimber = Rgb(0x6E4B2C);
+constexpr Color kWood = Rgb(0x9A6B3C);
+constexpr Color kWoodLight = Rgb(0xC08F55);
+constexpr Color kThatch = Rgb(0xC9A451);
+constexpr Color kThatchDark = Rgb(0x9C7A35);
+constexpr Color kTile = Rgb(0xB0533A);
+constexpr Color kTileDark = Rgb(0x80392A);
+constexpr Color kSlate = Rgb(0x58627A);
+constexpr Color kSlateDark = Rgb(0x3D4558);
+constexpr Color kStone = Rgb(0xC3BBA6);
+constexpr Color kStoneDark = Rgb(0x8E8672);
+constexpr Color kStoneDeep = Rgb(0x6A6352);
+constexpr Color kSoil = Rgb(0x8A6440);
+constexpr Color kSoilDark = Rgb(0x6A4A2E);
+constexpr Color kGrass = Rgb(0x7E9A45);
+constexpr Color kGrassDark = Rgb(0x5D7834);
+constexpr Color kGold = Rgb(0xE2B43C);
+constexpr Color kGoldDark = Rgb(0xA87A1E);
+constexpr Color kGoldLight = Rgb(0xF7E08A);
+constexpr Color kDoor = Rgb(0x4A3320);
+constexpr Color kWindow = Rgb(0x2E2A26);
+constexpr Color kLitWindow = Rgb(0xF2C45A);
+constexpr Color kCharred = Rgb(0x3A3029);
+constexpr Color kAsh = Rgb(0x8A8580);
+constexpr Color kSmoke = Rgb(0x6E6A66, 0.55f);
+constexpr Color kFire = Rgb(0xE8782A);
+constexpr Color kFlame = Rgb(0xF7C948);
+constexpr Color kCloth = Rgb(0xE8DDC0);
+constexpr Color kClothShade = Rgb(0xBFAF8A);
+constexpr Color kPlayer = Rgb(0x3E8A3A);
+constexpr Color kRival1 = Rgb(0xB8342A);
+constexpr Color kRival2 = Rgb(0x6E3E9A);
+constexpr Color kOutlaw = Rgb(0x262322);
+constexpr Color kRebels = Rgb(0xC7772A);
+constexpr Color kAllies = Rgb(0x3A62B4);
+}  // namespace ink
+
+// Draws in a design box of its own units, placed on the canvas: fitted (the box
+// keeps its shape, centred and standing on the bottom edge) or stretched over
+// the whole canvas (fields, which fill their place whatever its shape).
+class Pen {
+ public:
+  Pen(Canvas& canvas, float designW, float designH, bool stretch = false) : c(canvas) {
+    const float w = static_cast<float>(canvas.Width()), h = static_cast<float>(canvas.Height());
+    if (stretch) {
+      sx_ = w / designW, sy_ = h / designH;
+    } else {
+      sx_ = sy_ = std::min(w / designW, h / designH);
+      ox_ = (w - designW * sx_) / 2;
+      oy_ = h - designH * sy_;
+    }
+    line_ = std::clamp(std::min(sx_, sy_) * 1.1f, 0.8f, 2.2f);
+  }
+
+  Vec2 P(float x, float y) const { return {ox_ + x * sx_, oy_ + y * sy_}; }
+  // How many design units `pixels` pixels make across and down.
+  float UnitsX(float pixels) const { return pixels / sx_; }
+  float UnitsY(float pixels) const { return pixels / sy_; }
+  Vec2 P(Vec2 v) const { return P(v.x, v.y); }
+  float S(float length) const { return length * std::min(sx_, sy_); }
+  float Line() const { return line_; }
+
+  Paint Grad(float x0, float y0, Color from, float x1, float y1, Color to) const {
+    return Paint::Linear(P(x0, y0), from, P(x1, y1), to);
+  }
+
+  // A filled shape with the ink outline that makes it read at any size.
+  void Shape(std::initializer_list<Vec2> design, const Paint& fill, bool outline = true) {
+    std::vector<Vec2> points;
+    for (const Vec2& v : design) points.push_back(P(v));
+    if (outline) c.StrokePolyline(points, line_ * 1.6f, ink::kLine, true);
+    c.FillPolygon(points, fill);
+  }
+  void Fill(std::initializer_list<Vec2> design, const Paint& fill) { Shape(design, fill, false); }
+  void Rect(float x0, float y0, float x1, float y1, const Paint& fill, bool outline = true) {
+    Shape({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, fill, outline);
+  }
+  void Circle(float x, float y, float r, const Paint& fill, bool outline = true) {
+    if (outline) c.FillCircle(P(x, y), S(r) + line_ * 0.8f, ink::kLine);
+    c.FillCircle(P(x, y), S(r), fill);
+  }
+  void Ellipse(float x, float y, float rx, float ry, const Paint& fill, bool outline = true) {
+    if (outline) c.FillEllipse(P(x, y), rx * sx_ + line_ * 0.8f, ry * sy_ + line_ * 0.8f, ink::kLine);
+    c.FillEllipse(P(x, y), rx * sx_, ry * sy_, fill);
+  }
+  void Stroke(std::initializer_list<Vec2> design, float width, const Paint& paint, bool closed = false) {
+    std::vector<Vec2> points;
+    for (const Vec2& v : design) points.push_back(P(v));
+    c.StrokePolyline(points, std::max(S(width), 0.7f), paint, closed);
+  }
+  // An inked line: a dark line with a coloured core.
+  void Beam(Vec2 a, Vec2 b, float width, Color colour) {
+    Stroke({a, b}, width + line_ / std::min(sx_, sy_) * 1.4f, ink::kLine);
+    Stroke({a, b}, width, colour);
+  }
+  // The soft shadow a thing casts on the grass, down and to the right.
+  void Shadow(float x, float y, float rx, float ry) {
+    c.FillEllipse(P(x + rx * 0.15f, y), rx * sx_, ry * sy_, ink::kShadow);
+  }
+
+  Canvas& c;
+
+ private:
+  float sx_ = 1, sy_ = 1, ox_ = 0, oy_ = 0, line_ = 1;
+};
+
+// ---- pieces the pictures share ------------------------------------------------
+
+// A house seen from the front left: a gable end with a door, a long side with a
+// window, and the roof over the side. (x, y) is the front corner on the ground.
+void House(Pen& p, float x, float y, float front, float side, float wall, float roof, Color walls, Color roofs,
+           bool lit = false) {
+  const float ridge = y - wall - roof;
+  const float ax = x + front / 2;
+  p.Shape({{x, y}, {x + front, y}, {x + front, y - wall}, {ax, ridge}, {x, y - wall}},
+          p.Grad(x, ridge, walls, x + front, y, Shade(walls, 0.92f)));
+  p.Shape({{x + front, y}, {x + front + side, y - side * 0.25f}, {x + front + side, y - wall - side * 0.25f},
+           {x + front, y - wall}},
+          p.Grad(x + front, y - wall, Shade(walls, 0.85f), x + front + side, y, Shade(walls, 0.7f)));
+  p.Shape({{ax, ridge}, {ax + side, ridge - side * 0.25f}, {x + front + side + 1.5f, y - wall - side * 0.25f + 1},
+           {x + front + 1.5f, y - wall + 1}},
+          p.Grad(ax, ridge, Shade(roofs, 1.1f), x + front + side, y - wall, Shade(roofs, 0.75f)));
+  // The gable's edge of the roof.
+  p.Beam({x - 1.2f, y - wall + 1}, {ax, ridge - 0.8f}, 1.6f, Shade(roofs, 1.15f));
+  p.Rect(ax - front * 0.14f, y - wall * 0.55f, ax + front * 0.14f, y, ink::kDoor);
+  const float wx = x + front + side * 0.5f, wy = y - wall * 0.55f - side * 0.12f;
+  p.Rect(wx - side * 0.12f, wy - wall * 0.2f, wx + side * 0.12f, wy + wall * 0.1f, lit ? ink::kLitWindow : ink::kWindow);
+}
+
+// A square stone tower; `roof` 0 crenellated, 1 a pointed roof, 2 none (a stump).
+void Tower(Pen& p, float cx, float y, float w, float h, int roof, Color roofs = ink::kTile) {
+  const float x0 = cx - w / 2, x1 = cx + w / 2, top = y - h;
+  p.Rect(x0, top, x1, y, p.Grad(x0, top, ink::kStone, x1, top, ink::kStoneDark));
+  // Courses of stone.
+  for (float k = top + 5; k < y - 1; k += 5) p.Stroke({{x0 + 0.5f, k}, {x1 - 0.5f, k}}, 0.35f, WithAlpha(ink::kStoneDeep, 0.5f));
+  p.Rect(cx - w * 0.08f, top + h * 0.25f, cx + w * 0.08f, top + h * 0.25f + std::min(7.0f, h * 0.2f), ink::kWindow);
+  if (roof == 0) {
+    const int teeth = std::max(2, static_cast<int>(w / 5));
+    const float tooth = w / static_cast<float>(teeth * 2 - 1);
+    p.Rect(x0 - 1.2f, top - 1.5f, x1 + 1.2f, top + 1.5f, p.Grad(x0, top, ink::kStone, x1, top, ink::kStoneDark));
+    for (int t = 0; t < teeth; ++t) {
+      const float tx = x0 - 1.2f + static_cast<float>(t) * 2 * tooth * (w + 2.4f) / w;
+      p.Rect(tx, top - 5, tx + tooth * (w + 2.4f) / w, top - 1.5f, p.Grad(tx, top, ink::kStone, x1, top, ink::kStoneDark));
+    }
+  } else if (roof == 1) {
+    p.Shape({{x0 - 2, top}, {x1 + 2, top}, {cx, top - w * 1.1f}},
+            p.Grad(x0, top, Shade(roofs, 1.15f), x1, top, Shade(roofs, 0.75f)));
+  }
+}
+
+// A wall between two points on the ground, `h` high, with battlements.
+void Wall(Pen& p, float x0, float y0, float x1, float y1, float h) {
+  p.Shape({{x0, y0}, {x1, y1}, {x1, y1 - h}, {x0, y0 - h}},
+          p.Grad(x0, y0 - h, ink::kStone, x1, y1, ink::kStoneDark));
+  const int teeth = std::max(2, static_cast<int>(std::fabs(x1 - x0) / 5));
+  for (int t = 0; t < teeth; t += 2) {
+    const float a = static_cast<float>(t) / static_cast<float>(teeth), b = static_cast<float>(t + 1) / static_cast<float>(teeth);
+    const float ax = x0 + (x1 - x0) * a, bx = x0 + (x1 - x0) * b;
+    const float ay = y0 + (y1 - y0) * a - h, by = y0 + (y1 - y0) * b - h;
+    p.Shape({{ax, ay}, {bx, by}, {bx, by - 3.5f}, {ax, ay - 3.5f}}, ink::kStone);
+  }
+}
+
+// A row of sharpened stakes between two points.
+void Palisade(Pen& p, float x0, float y0, float x1, float y1, float h) {
+  const float length = std::hypot(x1 - x0, y1 - y0);
+  const int stakes = std::max(2, static_cast<int>(length / 3.2f));
+  for (int s = 0; s <= stakes; ++s) {
+    const float t = static_cast<float>(s) / static_cast<float>(stakes);
+    const float x = x0 + (x1 - x0) * t, y = y0 + (y1 - y0) * t;
+    p.Shape({{x - 1.5f, y}, {x + 1.5f, y}, {x + 1.5f, y - h}, {x, y - h - 2.5f}, {x - 1.5f, y - h}},
+            s % 2 ? ink::kWood : ink::kWoodLight);
+  }
+}
+
+// A banner on a pole; the cloth waves to the right.
+void Banner(Pen& p, float x, float y, float h, Color cloth) {
+  p.Beam({x, y}, {x, y - h}, 1.0f, ink::kTimber);
+  const float top = y - h, size = h * 0.42f;
+  p.Shape({{x + 0.5f, top}, {x + size * 0.6f, top + size * 0.08f}, {x + size * 1.2f, top + size * 0.02f},
+           {x + size, top + size * 0.35f}, {x + size * 1.2f, top + size * 0.7f}, {x + size * 0.6f, top + size * 0.62f},
+           {x + 0.5f, top + size * 0.55f}},
+          p.Grad(x, top, Shade(cloth, 1.2f), x + size, top + size, Shade(cloth, 0.8f)));
+}
+
+void Tent(Pen& p, float cx, float y, float w, float h, Color cloth, Color trim) {
+  p.Shadow(cx + w * 0.15f, y, w * 0.6f, w * 0.16f);
+  p.Shape({{cx - w / 2, y}, {cx, y - h}, {cx + w / 2, y}}, p.Grad(cx - w / 2, y - h, cloth, cx + w / 2, y, Shade(cloth, 0.72f)));
+  p.Fill({{cx, y - h}, {cx + w / 2, y}, {cx + w * 0.12f, y}}, WithAlpha(Shade(cloth, 0.6f), 0.6f));
+  p.Shape({{cx - w * 0.1f, y}, {cx, y - h * 0.5f}, {cx + w * 0.1f, y}}, ink::kDoor);
+  p.Stroke({{cx - w / 2 + 1, y - 2}, {cx + w / 2 - 1, y - 2}}, 1.4f, trim);
+}
+
+void Campfire(Pen& p, float x, float y, float size) {
+  p.Beam({x - size, y}, {x + size, y - size * 0.3f}, size * 0.35f, ink::kTimber);
+  p.Beam({x - size, y - size * 0.3f}, {x + size, y}, size * 0.35f, ink::kTimber);
+  p.Fill({{x - size * 0.6f, y - size * 0.2f}, {x, y - size * 1.8f}, {x + size * 0.6f, y - size * 0.2f}}, ink::kFire);
+  p.Fill({{x - size * 0.3f, y - size * 0.2f}, {x + size * 0.05f, y - size * 1.1f}, {x + size * 0.3f, y - size * 0.2f}},
+         ink::kFlame);
+}
+
+void Smoke(Pen& p, float x, float y, float size) {
+  for (int k = 0; k < 4; ++k) {
+    const float t = static_cast<float>(k);
+    p.c.FillCircle(p.P(x + t * size * 0.35f, y - t * size * 0.8f), p.S(size * (0.45f + t * 0.15f)),
+                   WithAlpha(ink::kSmoke, 0.5f - t * 0.08f));
+  }
+}
+
+// A little person: head, body and, if `spear`, a spear.
+void Figure(Pen& p, float x, float y, float h, Color coat, bool spear = true) {
+  p.Shape({{x - h * 0.22f, y}, {x - h * 0.16f, y - h * 0.62f}, {x + h * 0.16f, y - h * 0.62f}, {x + h * 0.22f, y}},
+          p.Grad(x - h * 0.2f, y - h, Shade(coat, 1.2f), x + h * 0.2f, y, Shade(coat, 0.75f)));
+  p.Circle(x, y - h * 0.78f, h * 0.16f, Rgb(0xE3B98C));
+  if (spear) p.Beam({x + h * 0.3f, y + 0.5f}, {x + h * 0.3f, y - h * 1.25f}, 0.5f, ink::kTimber);
+}
+
+void Tuft(Pen& p, float x, float y, float size) {
+  p.Stroke({{x - size, y}, {x - size * 0.6f, y - size * 1.2f}}, 0.6f, ink::kGrassDark);
+  p.Stroke({{x, y}, {x + size * 0.1f, y - size * 1.5f}}, 0.6f, ink::kGrassDark);
+  p.Stroke({{x + size, y}, {x + size * 0.7f, y - size * 1.1f}}, 0.6f, ink::kGrassDark);
+}
+
+void SmallTree(Pen& p, float x, float y, float r) {
+  p.Shadow(x + r * 0.5f, y, r * 1.1f, r * 0.35f);
+  p.Beam({x, y}, {x, y - r}, r * 0.22f, ink::kTimber);
+  p.Circle(x, y - r * 1.5f, r, p.Grad(x - r, y - r * 2.5f, Rgb(0x86A34A), x + r, y - r * 0.5f, Rgb(0x4E6B2A)));
+  p.c.FillCircle(p.P(x - r * 0.3f, y - r * 1.85f), p.S(r * 0.35f), Rgb(0xA8BD62, 0.8f));
+}
+
+// ---- fields --------------------------------------------------------------------
+
+// The patch of a field, slightly irregular, inset from its place by the hedge.
+void FieldPatch(Pen& p, const Paint& soil) {
+  // At least two pixels of land show between neighbouring fields, however small.
+  const float ix = std::max(3.0f, p.UnitsX(2.5f)), iy = std::max(3.0f, p.UnitsY(2.5f));
+  p.Shape({{ix, iy + 1}, {50, iy}, {100 - ix, iy + 1}, {100 - ix + 1, 50}, {100 - ix, 100 - iy}, {50, 100 - iy + 1},
+           {ix, 100 - iy}, {ix - 1, 50}},
+          soil);
+}
+
+// Straight furrows across the field.
+void Furrows(Pen& p, Color colour, float spacing, float width, float slant = 0.35f) {
+  for (float k = -60; k < 160; k += spacing) {
+    const float x0 = k, x1 = k + 100 * slant;
+    // Clip the line to the patch's box.
+    float ya = 6, yb = 94;
+    float xa = x0 + (x1 - x0) * ya / 100, xb = x0 + (x1 - x0) * yb / 100;
+    if (xb < 6 || xa > 94) continue;
+    if (xa < 6) ya += (6 - xa) / slant, xa = 6;
+    if (xb > 94) yb -= (xb - 94) / slant, xb = 94;
+    p.Stroke({{xa, ya}, {xb, yb}}, width, colour);
+  }
+}
+
+void Sheaf(Pen& p, float x, float y, float h) {
+  p.Shape({{x - h * 0.3f, y}, {x - h * 0.1f, y - h * 0.55f}, {x - h * 0.35f, y - h}, {x + h * 0.35f, y - h},
+           {x + h * 0.1f, y - h * 0.55f}, {x + h * 0.3f, y}},
+          p.Grad(x - h * 0.3f, y - h, ink::kGoldLight, x + h * 0.3f, y, ink::kGoldDark));
+  p.Stroke({{x - h * 0.15f, y - h * 0.55f}, {x + h * 0.15f, y - h * 0.55f}}, 0.8f, ink::kTimber);
+}
+
+void Cow(Pen& p, float x, float y, float size, bool brown) {
+  const Color hide = brown ? Rgb(0x9A6036) : Rgb(0xEFE8DA);
+  p.Ellipse(x + size * 0.45f, y + size * 0.55f, size * 0.9f, size * 0.2f, ink::kShadow, false);
+  for (float leg : {-0.5f, -0.25f, 0.3f, 0.5f}) p.Stroke({{x + leg * size, y}, {x + leg * size, y + size * 0.5f}}, size * 0.12f, ink::kLine);
+  p.Ellipse(x, y, size * 0.7f, size * 0.35f, hide);
+  if (!brown) p.Ellipse(x + size * 0.15f, y - size * 0.05f, size * 0.22f, size * 0.15f, Rgb(0x3A302A), false);
+  p.Ellipse(x - size * 0.75f, y - size * 0.15f, size * 0.22f, size * 0.18f, hide);
+}
+
+void Fence(Pen& p, float x0, float y0, float x1, float y1) {
+  p.Stroke({{x0, y0 - 2}, {x1, y1 - 2}}, 0.9f, ink::kTimber);
+  p.Stroke({{x0, y0 - 4.5f}, {x1, y1 - 4.5f}}, 0.9f, ink::kTimber);
+  const float length = std::hypot(x1 - x0, y1 - y0);
+  const int posts = std::max(2, static_cast<int>(length / 12));
+  for (int k = 0; k <= posts; ++k) {
+    const float t = static_cast<float>(k) / static_cast<float>(posts);
+    const float x = x0 + (x1 - x0) * t, y = y0 + (y1 - y0) * t;
+    p.Stroke({{x, y}, {x, y - 6}}, 1.2f, ink::kTimber);
+  }
+}
+
+void Field(Pen& p, std::string_view state) {
+  const Paint soil = p.Grad(0, 0, ink::kSoil, 100, 100, ink::kSoilDark);
+  if (state == "plain") {
+    FieldPatch(p, soil);
+    Furrows(p, WithAlpha(ink::kSoilDark, 0.8f), 7, 1.6f);
+    Furrows(p, WithAlpha(Rgb(0xA98259), 0.5f), 7, 0.8f, 0.36f);
+  } else if (state == "crops.autumn") {
+    FieldPatch(p, p.Grad(0, 0, Rgb(0xE5C25C), 100, 100, Rgb(0xC0922E)));
+    Furrows(p, WithAlpha(Rgb(0xA87A22), 0.7f), 8, 1.4f, 0.1f);
+    for (const Vec2& s : {Vec2{24, 40}, Vec2{50, 62}, Vec2{76, 38}, Vec2{34, 84}, Vec2{70, 86}}) Sheaf(p, s.x, s.y, 22);
+  } else if (state == "crops.winter") {
+    FieldPatch(p, p.Grad(0, 0, Rgb(0x7A6350), 100, 100, Rgb(0x5A4838)));
+    Furrows(p, WithAlpha(Rgb(0xE9EEF0), 0.75f), 7, 2.2f);
+    for (const Vec2& s : {Vec2{20, 30}, Vec2{64, 22}, Vec2{40, 70}, Vec2{80, 72}})
+      p.Ellipse(s.x, s.y, 14, 9, Rgb(0xF4F6F6, 0.85f), false);
+  } else if (state == "crops.spring") {
+    FieldPatch(p, soil);
+    Furrows(p, WithAlpha(ink::kSoilDark, 0.7f), 8, 1.6f, 0.1f);
+    Furrows(p, Rgb(0x8CC04E), 8, 1.8f, 0.1f);
+  } else if (state == "crops.summer") {
+    FieldPatch(p, p.Grad(0, 0, Rgb(0xB8C250), 100, 100, Rgb(0x8A9A38)));
+    Furrows(p, WithAlpha(Rgb(0x6E7E2A), 0.8f), 6, 1.8f, 0.1f);
+    Furrows(p, WithAlpha(Rgb(0xD9D27A), 0.6f), 6, 0.8f, 0.12f);
+  } else if (state == "cattle") {
+    FieldPatch(p, p.Grad(0, 0, Rgb(0x9DBB5E), 100, 100, Rgb(0x6F9040)));
+    for (const Vec2& t : {Vec2{15, 20}, Vec2{60, 15}, Vec2{85, 55}, Vec2{30, 70}, Vec2{55, 85}}) Tuft(p, t.x, t.y, 3);
+    Fence(p, 4, 12, 96, 12);
+    Fence(p, 4, 94, 96, 94);
+    Cow(p, 32, 44, 16, false);
+    Cow(p, 68, 66, 15, true);
+    Cow(p, 72, 32, 12, false);
+  } else if (state == "ruined") {
+    FieldPatch(p, p.Grad(0, 0, Rgb(0x4E4034), 100, 100, Rgb(0x2E2620)));
+    Furrows(p, WithAlpha(ink::kAsh, 0.5f), 9, 1.2f);
+    for (const Vec2& s : {Vec2{24, 36}, Vec2{66, 60}, Vec2{44, 80}}) p.Ellipse(s.x, s.y, 12, 7, Rgb(0x8C857C, 0.6f), false);
+    Smoke(p, 64, 40, 10);
+  } else if (state == "leased") {
+    FieldPatch(p, p.Grad(0, 0, Rgb(0xA9B85A), 100, 100, Rgb(0x7C9140)));
+    // Strips worked by the tenants, each their own.
+    for (int strip = 0; strip < 4; ++strip) {
+      const float x0 = 6 + static_cast<float>(strip) * 22;
+      if (strip % 2) p.Rect(x0, 6, x0 + 22, 94, WithAlpha(Rgb(0xD8BE62), 0.85f), false);
+      p.Stroke({{x0, 6}, {x0, 94}}, 1.0f, WithAlpha(ink::kSoilDark, 0.7f));
+    }
+    p.Beam({80, 80}, {80, 52}, 1.6f, ink::kTimber);
+    p.Rect(70, 52, 90, 62, ink::kWoodLight);
+    p.Circle(80, 57, 3, ink::kGold);
+  } else {
+    FieldPatch(p, soil);
+  }
+}
+
+// ---- the county's places ---------------------------------------------------------
+
+void Village(Pen& p, int look) {  // 0 thriving, 1 burnt, 2 risen in revolt
+  const bool burnt = look == 1;
+  const Color walls = burnt ? ink::kCharred : ink::kWall;
+  const Color roof1 = burnt ? Rgb(0x2A2420) : ink::kThatch, roof2 = burnt ? Rgb(0x2A2420) : ink::kTile;
+  p.Shadow(62, 88, 58, 8);
+  SmallTree(p, 104, 46, 9);
+  House(p, 18, 50, 18, 22, 14, 11, walls, roof2);
+  House(p, 62, 44, 16, 20, 13, 10, walls, roof1);
+  // The well on the green.
+  p.Ellipse(60, 64, 6, 3, ink::kStone);
+  p.Ellipse(60, 63, 4, 1.8f, ink::kWindow, false);
+  House(p, 6, 82, 20, 26, 15, 12, walls, roof1, look == 2);
+  House(p, 68, 86, 18, 24, 14, 12, walls, roof2, look == 2);
+  if (burnt) {
+    Smoke(p, 30, 40, 12);
+    Smoke(p, 80, 70, 10);
+    p.Beam({40, 84}, {52, 72}, 1.2f, ink::kCharred);
+  }
+  if (look == 2) {
+    Banner(p, 52, 92, 40, Rgb(0x8E2A22));
+    Figure(p, 40, 98, 16, ink::kRebels);
+    Figure(p, 60, 98, 15, Rgb(0x7A5A3A));
+    Campfire(p, 100, 96, 5);
+  }
+}
+
+void Windmill(Pen& p, bool burnt) {
+  const Color body = burnt ? ink::kCharred : ink::kWall;
+  p.Shadow(54, 97, 30, 5);
+  p.Shape({{32, 98}, {36, 48}, {64, 48}, {68, 98}}, p.Grad(32, 48, body, 68, 98, Shade(body, 0.7f)));
+  p.Rect(45, 82, 55, 98, ink::kDoor);
+  p.Circle(50, 64, 3, ink::kWindow);
+  p.Shape({{32, 50}, {50, 32}, {68, 50}}, p.Grad(32, 32, burnt ? Rgb(0x2A2420) : ink::kThatch, 68, 50,
+                                                   burnt ? Rgb(0x1E1A18) : ink::kThatchDark));
+  const Vec2 hub{50, 42};
+  if (burnt) {
+    p.Beam(hub, {34, 30}, 2, ink::kCharred);
+    p.Beam(hub, {60, 56}, 2, ink::kCharred);
+    Smoke(p, 46, 26, 9);
+  } else {
+    for (int k = 0; k < 4; ++k) {
+      const float a = kPi / 4 + static_cast<float>(k) * kPi / 2;
+      const Vec2 d{std::cos(a), std::sin(a)}, n{-d.y, d.x};
+      const Vec2 tip = hub + d * 40;
+      p.Beam(hub, tip, 1.5f, ink::kTimber);
+      const Vec2 a0 = hub + d * 10, a1 = tip;
+      p.Shape({a0, a1, a1 + n * 8, a0 + n * 8}, WithAlpha(ink::kCloth, 0.9f));
+      for (float t = 0.3f; t < 1.0f; t += 0.25f) p.Stroke({hub + d * (40 * t), hub + d * (40 * t) + n * 8}, 0.5f, ink::kTimber);
+    }
+  }
+  p.Circle(hub.x, hub.y, 3, ink::kTimber);
+}
+
+void Cutter(Pen& p, std::string_view kind) {
+  p.Shadow(50, 92, 46, 7);
+  if (kind == "wood") {
+    SmallTree(p, 14, 60, 11);
+    SmallTree(p, 96, 56, 10);
+    House(p, 26, 78, 18, 24, 13, 10, ink::kWood, ink::kThatch);
+    // Stacked logs: the ends of the trunks.
+    for (int row = 0; row < 3; ++row)
+      for (int k = 0; k < 4 - row; ++k) {
+        const float x = 62 + static_cast<float>(k) * 7 + static_cast<float>(row) * 3.5f, y = 92 - static_cast<float>(row) * 6.5f;
+        p.Circle(x, y, 3.3f, p.Grad(x - 3, y - 3, ink::kWoodLight, x + 3, y + 3, ink::kWood));
+        p.c.FillCircle(p.P(x, y), p.S(1), ink::kTimber);
+      }
+    // The chopping block with its axe.
+    p.Rect(46, 88, 56, 96, ink::kWood);
+    p.Beam({50, 88}, {58, 76}, 1.2f, ink::kWoodLight);
+    p.Shape({{56, 74}, {62, 76}, {59, 80}}, ink::kStoneDark);
+  } else if (kind == "stone") {
+    // A cliff face with cut steps, blocks waiting and a hoist.
+    p.Shape({{4, 92}, {10, 40}, {30, 28}, {58, 34}, {72, 56}, {66, 92}},
+            p.Grad(10, 30, ink::kStone, 66, 92, ink::kStoneDeep));
+    p.Stroke({{14, 60}, {40, 56}, {60, 62}}, 0.8f, ink::kStoneDeep);
+    p.Stroke({{10, 76}, {36, 72}, {64, 78}}, 0.8f, ink::kStoneDeep);
+    for (const Vec2& b : {Vec2{72, 92}, Vec2{86, 92}, Vec2{79, 82}})
+      p.Rect(b.x - 6, b.y - 8, b.x + 6, b.y, p.Grad(b.x - 6, b.y - 8, ink::kStone, b.x + 6, b.y, ink::kStoneDark));
+    p.Beam({92, 96}, {92, 50}, 1.6f, ink::kTimber);
+    p.Beam({92, 52}, {72, 46}, 1.4f, ink::kTimber);
+    p.Stroke({{74, 47}, {74, 62}}, 0.5f, ink::kLine);
+    Figure(p, 46, 96, 16, Rgb(0x7A6A4A), false);
+  } else {
+    // The mine: a timbered mouth in the hillside, a cart of ore, a spoil heap.
+    p.Shape({{2, 94}, {14, 46}, {40, 30}, {70, 36}, {86, 60}, {92, 94}},
+            p.Grad(14, 34, Rgb(0x9A8C70), 86, 94, Rgb(0x5E5444)));
+    p.Shape({{30, 94}, {30, 62}, {54, 62}, {54, 94}}, Rgb(0x1C1814));
+    p.Beam({30, 94}, {30, 60}, 2.2f, ink::kWood);
+    p.Beam({54, 94}, {54, 60}, 2.2f, ink::kWood);
+    p.Beam({27, 60}, {57, 60}, 2.4f, ink::kWood);
+    p.Stroke({{20, 98}, {100, 98}}, 1.0f, ink::kStoneDeep);
+    p.Shape({{62, 92}, {60, 80}, {84, 80}, {82, 92}}, ink::kWood);
+    for (const Vec2& o : {Vec2{66, 78}, Vec2{72, 76}, Vec2{78, 78}}) p.Circle(o.x, o.y, 3, Rgb(0x5A6470));
+    p.Circle(66, 94, 3, ink::kTimber);
+    p.Circle(78, 94, 3, ink::kTimber);
+  }
+}
+
+// ---- the lord's seat -------------------------------------------------------------
+
+void Seat(Pen& p, std::string_view level) {
+  p.Shadow(62, 94, 60, 8);
+  if (level == "none") {
+    SmallTree(p, 16, 70, 10);
+    House(p, 34, 84, 26, 40, 24, 16, ink::kWall, ink::kTile, true);
+    House(p, 86, 92, 14, 18, 11, 9, ink::kWood, ink::kThatch);
+    Fence(p, 4, 98, 118, 98);
+    return;
+  }
+  if (level == "site") {
+    // Foundations pegged out, a half-raised wall, scaffolding and a crane.
+    p.Shape({{20, 96}, {96, 96}, {112, 80}, {36, 80}}, Rgb(0xA58F68));
+    Wall(p, 24, 94, 70, 94, 14);
+    for (float x = 72; x <= 104; x += 8) p.Beam({x, 94}, {x, 58}, 1.0f, ink::kWoodLight);
+    for (float y = 90; y >= 60; y -= 10) p.Beam({70, y}, {106, y}, 1.0f, ink::kWoodLight);
+    p.Beam({14, 96}, {14, 30}, 2.0f, ink::kTimber);
+    p.Beam({8, 34}, {46, 26}, 1.6f, ink::kTimber);
+    p.Stroke({{42, 27}, {42, 52}}, 0.5f, ink::kLine);
+    p.Rect(38, 52, 46, 58, ink::kStone);
+    for (const Vec2& b : {Vec2{100, 100}, Vec2{112, 100}, Vec2{106, 92}})
+      p.Rect(b.x - 5, b.y - 7, b.x + 5, b.y, p.Grad(b.x, b.y - 7, ink::kStone, b.x + 5, b.y, ink::kStoneDark));
+    Figure(p, 56, 100, 14, Rgb(0x6A5A3A), false);
+    return;
+  }
+  const Color banner = ink::kPlayer;
+  if (level == "keep") {
+    Palisade(p, 8, 98, 112, 98, 10);
+    Tower(p, 60, 88, 34, 56, 0);
+    p.Rect(54, 74, 66, 88, ink::kDoor);
+    Banner(p, 60, 27, 18, banner);
+    return;
+  }
+  if (level == "bailey") {
+    Palisade(p, 14, 72, 106, 72, 9);
+    Tower(p, 60, 76, 30, 52, 0);
+    Banner(p, 60, 19, 16, banner);
+    Palisade(p, 6, 98, 48, 98, 12);
+    Palisade(p, 72, 98, 114, 98, 12);
+    Tower(p, 52, 100, 9, 22, 0);
+    Tower(p, 68, 100, 9, 22, 0);
+    p.Rect(55, 86, 65, 100, ink::kDoor);
+    return;
+  }
+  if (level == "fort") {
+    Wall(p, 20, 66, 100, 66, 12);
+    Tower(p, 60, 68, 28, 52, 0);
+    Banner(p, 60, 11, 14, banner);
+    Wall(p, 14, 98, 106, 98, 18);
+    Tower(p, 12, 100, 16, 34, 0);
+    Tower(p, 108, 100, 16, 34, 0);
+    p.Shape({{53, 98}, {53, 88}, {60, 83}, {67, 88}, {67, 98}}, ink::kDoor);
+    return;
+  }
+  const bool castle = level == "castle";
+  if (level == "stronghold" || castle) {
+    Wall(p, 14, 64, 106, 64, 12);
+    Tower(p, 16, 66, 16, 36, castle ? 1 : 0, ink::kSlate);
+    Tower(p, 104, 66, 16, 36, castle ? 1 : 0, ink::kSlate);
+    Tower(p, 60, 70, castle ? 30 : 34, castle ? 58 : 52, castle ? 1 : 0, castle ? ink::kTile : ink::kSlate);
+    if (castle) {
+      Tower(p, 44, 72, 10, 42, 1, ink::kTile);
+      Banner(p, 60, 6, 14, banner);
+      Banner(p, 16, 9, 10, banner);
+    } else {
+      Banner(p, 60, 13, 14, banner);
+    }
+    Wall(p, 8, 98, 112, 98, castle ? 20 : 22);
+    Tower(p, 10, 100, 18, 40, castle ? 1 : 0, castle ? ink::kTile : ink::kSlate);
+    Tower(p, 110, 100, 18, 40, castle ? 1 : 0, castle ? ink::kTile : ink::kSlate);
+    // The gatehouse.
+    Tower(p, 60, 100, 22, castle ? 34 : 32, 0);
+    p.Shape({{54, 100}, {54, 86}, {60, 81}, {66, 86}, {66, 100}}, ink::kDoor);
+    for (float x = 56; x < 66; x += 3) p.Stroke({{x, 84}, {x, 100}}, 0.5f, Rgb(0x222222));
+    if (castle) Banner(p, 110, 48, 12, banner);
+    return;
+  }
+  Tower(p, 60, 96, 30, 50, 0);
+}
+
+// ---- sites on the map -----------------------------------------------------------------
+
+void Site(Pen& p, std::string_view site) {
+  const Paint stone = p.Grad(20, 20, ink::kStone, 80, 100, ink::kStoneDeep);
+  if (site == "dolmen") {
+    p.Shadow(50, 94, 40, 6);
+    p.Shape({{24, 94}, {22, 56}, {36, 54}, {38, 94}}, stone);
+    p.Shape({{62, 94}, {62, 56}, {76, 58}, {78, 94}}, stone);
+    p.Shape({{12, 58}, {18, 44}, {84, 40}, {90, 54}, {80, 60}}, p.Grad(20, 40, Rgb(0xD2CAB6), 80, 60, ink::kStoneDark));
+    Tuft(p, 46, 96, 4);
+  } else if (site == "adolmen") {
+    p.Shadow(50, 92, 46, 8);
+    const Vec2 stones[] = {{30, 66}, {50, 62}, {70, 66}, {14, 80}, {86, 80}, {34, 96}, {66, 96}};
+    for (const Vec2& s : stones)
+      p.Shape({{s.x - 5, s.y}, {s.x - 4, s.y - 20}, {s.x, s.y - 25}, {s.x + 4, s.y - 20}, {s.x + 5, s.y}}, stone);
+    p.Ellipse(50, 82, 6, 3, Rgb(0xC8D8C0, 0.8f));
+  } else if (site == "cross") {
+    p.Shadow(50, 96, 30, 5);
+    p.Shape({{28, 98}, {30, 88}, {70, 88}, {72, 98}}, stone);
+    p.Shape({{44, 88}, {44, 40}, {26, 40}, {26, 28}, {44, 28}, {44, 10}, {56, 10}, {56, 28}, {74, 28}, {74, 40}, {56, 40}, {56, 88}},
+            p.Grad(30, 10, Rgb(0xD6CEB8), 70, 90, ink::kStoneDark));
+    p.c.StrokeCircle(p.P(50, 34), p.S(13), p.S(3), ink::kStoneDark);
+  } else if (site == "chapel" || site == "gchapel") {
+    const bool great = site == "gchapel";
+    p.Shadow(54, 94, 48, 6);
+    if (great) {
+      House(p, 40, 94, 24, 50, 30, 16, ink::kWall, ink::kSlate);
+      Tower(p, 26, 96, 22, 58, 1, ink::kSlate);
+      p.c.FillCircle(p.P(52, 70), p.S(5), ink::kLitWindow);
+      p.c.StrokeCircle(p.P(52, 70), p.S(5), p.Line(), ink::kLine);
+      p.Beam({26, 14}, {26, 2}, 1.2f, ink::kGold);
+      p.Beam({21, 6}, {31, 6}, 1.2f, ink::kGold);
+    } else {
+      House(p, 34, 94, 24, 40, 24, 14, ink::kWall, ink::kTile);
+      Tower(p, 24, 96, 16, 44, 1, ink::kTile);
+      p.Beam({24, 35}, {24, 24}, 1.0f, ink::kGold);
+      p.Beam({20, 28}, {28, 28}, 1.0f, ink::kGold);
+    }
+  } else if (site == "hut") {
+    p.Shadow(52, 94, 38, 6);
+    p.Rect(24, 70, 76, 94, p.Grad(24, 70, ink::kWoodLight, 76, 94, ink::kWood));
+    p.Shape({{14, 74}, {50, 30}, {86, 74}}, p.Grad(20, 30, ink::kThatch, 86, 74, ink::kThatchDark));
+    p.Rect(44, 78, 56, 94, ink::kDoor);
+    Smoke(p, 60, 26, 8);
+  } else if (site == "obelisk") {
+    p.Shadow(54, 96, 30, 5);
+    p.Shape({{30, 98}, {32, 88}, {68, 88}, {70, 98}}, stone);
+    p.Shape({{40, 88}, {44, 20}, {56, 20}, {60, 88}}, p.Grad(40, 20, Rgb(0xD8D0BC), 60, 88, ink::kStoneDark));
+    p.Shape({{44, 20}, {50, 8}, {56, 20}}, ink::kGoldLight);
+    for (float y = 34; y < 80; y += 12) p.Stroke({{47, y}, {53, y}}, 0.8f, ink::kStoneDeep);
+  } else if (site == "statue") {
+    p.Shadow(52, 96, 30, 5);
+    p.Shape({{30, 98}, {32, 70}, {68, 70}, {70, 98}}, stone);
+    const Paint bronze = p.Grad(40, 10, Rgb(0x9FB3A2), 62, 70, Rgb(0x4F6A5C));
+    p.Shape({{40, 70}, {42, 40}, {58, 40}, {60, 70}}, bronze);
+    p.Circle(50, 32, 7, bronze);
+    p.Beam({60, 44}, {70, 12}, 1.6f, Rgb(0xB8C8BC));
+    p.Beam({64, 26}, {74, 28}, 1.2f, Rgb(0x9FB3A2));
+  } else if (site == "tavern") {
+    p.Shadow(54, 94, 48, 6);
+    House(p, 16, 94, 32, 40, 26, 20, ink::kWall, ink::kThatch, true);
+    p.Beam({14, 58}, {4, 58}, 1.0f, ink::kTimber);
+    p.Rect(3, 60, 11, 70, ink::kWoodLight);
+    p.Circle(7, 65, 2, ink::kGold, false);
+    for (const Vec2& b : {Vec2{84, 94}, Vec2{94, 94}}) p.Ellipse(b.x, b.y - 5, 4.5f, 6, p.Grad(b.x - 4, b.y - 10, ink::kWoodLight, b.x + 4, b.y, ink::kWood));
+  } else if (site == "battlefield") {
+    p.Shape({{4, 96}, {20, 72}, {50, 62}, {80, 70}, {96, 96}}, p.Grad(20, 62, ink::kGrass, 80, 96, ink::kGrassDark));
+    for (const Vec2& s : {Vec2{24, 88}, Vec2{70, 86}, Vec2{48, 80}})
+      p.Beam(s, s + Vec2{8, -20}, 0.9f, ink::kTimber);
+    p.Ellipse(36, 86, 6, 7, ink::kRival1);
+    p.Ellipse(62, 90, 6, 7, ink::kAllies);
+    // Two swords crossed over the field.
+    p.Beam({30, 70}, {70, 26}, 2.0f, Rgb(0xD8DCE0));
+    p.Beam({70, 70}, {30, 26}, 2.0f, Rgb(0xD8DCE0));
+    p.Beam({26, 62}, {38, 74}, 2.0f, ink::kGold);
+    p.Beam({62, 74}, {74, 62}, 2.0f, ink::kGold);
+  } else if (site == "ruins") {
+    p.Shadow(50, 94, 48, 6);
+    p.Shape({{6, 94}, {6, 50}, {14, 44}, {18, 56}, {26, 40}, {30, 60}, {34, 94}}, stone);
+    p.Shape({{40, 94}, {40, 64}, {48, 58}, {54, 70}, {58, 62}, {62, 94}}, stone);
+    p.Rect(70, 56, 80, 94, stone);
+    p.Shape({{68, 56}, {82, 56}, {82, 50}, {68, 50}}, ink::kStone);
+    for (const Vec2& r : {Vec2{36, 96}, Vec2{64, 96}, Vec2{90, 94}, Vec2{20, 98}}) p.Ellipse(r.x, r.y, 4, 2.5f, ink::kStoneDark);
+    p.Rect(14, 66, 20, 76, ink::kWindow);
+  } else if (site == "cave") {
+    p.Shape({{2, 96}, {10, 56}, {32, 34}, {62, 30}, {86, 48}, {98, 96}},
+            p.Grad(20, 30, Rgb(0xA79A80), 90, 96, Rgb(0x5E5444)));
+    p.Shape({{30, 96}, {32, 72}, {50, 58}, {68, 72}, {70, 96}}, Rgb(0x15120E));
+    for (float x = 38; x < 64; x += 7) p.Fill({{x, 66}, {x + 3, 74}, {x + 6, 66}}, Rgb(0x7A6E58));
+    Tuft(p, 14, 96, 4);
+    Tuft(p, 84, 96, 4);
+  } else {
+    p.Circle(50, 60, 30, ink::kStone);
+  }
+}
+
+void Chest(Pen& p) {
+  p.Shadow(52, 94, 44, 6);
+  p.Rect(8, 50, 92, 94, p.Grad(8, 50, ink::kWoodLight, 92, 94, ink::kWood));
+  p.Shape({{8, 50}, {14, 28}, {86, 28}, {92, 50}}, p.Grad(8, 28, Rgb(0xCC9A5E), 92, 50, ink::kWood));
+  for (float x : {22.0f, 78.0f}) p.Rect(x - 4, 28, x + 4, 94, ink::kGoldDark);
+  p.Rect(6, 48, 94, 53, ink::kGold);
+  p.Rect(43, 52, 57, 68, ink::kGold);
+  p.Circle(50, 60, 2.5f, ink::kLine, false);
+  p.c.FillCircle(p.P(30, 36), p.S(3), Rgb(0xFFF4C0, 0.8f));
+}
+
+void TradePost(Pen& p) {
+  p.Shadow(54, 94, 50, 6);
+  // Two stalls under striped awnings, crates and sacks before them.
+  for (const Vec2& s : {Vec2{8, 92}, Vec2{54, 80}}) {
+    p.Rect(s.x, s.y - 16, s.x + 38, s.y, p.Grad(s.x, s.y - 16, ink::kWoodLight, s.x + 38, s.y, ink::kWood));
+    p.Beam({s.x + 1, s.y}, {s.x + 1, s.y - 34}, 1.2f, ink::kTimber);
+    p.Beam({s.x + 37, s.y}, {s.x + 37, s.y - 34}, 1.2f, ink::kTimber);
+    p.Shape({{s.x - 4, s.y - 28}, {s.x + 4, s.y - 42}, {s.x + 34, s.y - 42}, {s.x + 42, s.y - 28}}, ink::kCloth);
+    for (int k = 0; k < 4; ++k) {
+      const float a = s.x - 4 + static_cast<float>(k) * 12, b = s.x + 4 + static_cast<float>(k) * 7.5f;
+      p.Fill({{a, s.y - 28}, {b, s.y - 42}, {b + 3.75f, s.y - 42}, {a + 6, s.y - 28}}, ink::kRival1);
+    }
+    for (const Vec2& g : {Vec2{s.x + 8, s.y - 18}, Vec2{s.x + 18, s.y - 18}, Vec2{s.x + 28, s.y - 18}})
+      p.Circle(g.x, g.y, 3, g.x < s.x + 12 ? Rgb(0xC84C2C) : (g.x < s.x + 22 ? ink::kGold : Rgb(0x7EA040)));
+  }
+  p.Rect(90, 84, 102, 96, ink::kWood);
+  p.Ellipse(104, 92, 6, 6, p.Grad(98, 86, Rgb(0xE0CFA0), 110, 98, Rgb(0xB09A68)));
+  Banner(p, 104, 70, 24, ink::kGold);
+}
+
+void Outpost(Pen& p) {
+  p.Shadow(52, 94, 44, 6);
+  // A watchtower on four legs, its platform roofed, a palisade at its foot.
+  for (float x : {36.0f, 64.0f}) p.Beam({x, 94}, {x + (x < 50 ? 4.0f : -4.0f), 40}, 2.0f, ink::kWood);
+  p.Beam({38, 80}, {62, 56}, 1.0f, ink::kTimber);
+  p.Beam({62, 80}, {38, 56}, 1.0f, ink::kTimber);
+  p.Rect(30, 34, 70, 44, p.Grad(30, 34, ink::kWoodLight, 70, 44, ink::kWood));
+  p.Beam({33, 34}, {33, 22}, 1.0f, ink::kTimber);
+  p.Beam({67, 34}, {67, 22}, 1.0f, ink::kTimber);
+  p.Shape({{26, 24}, {50, 8}, {74, 24}}, p.Grad(26, 8, ink::kThatch, 74, 24, ink::kThatchDark));
+  Banner(p, 50, 8, 12, ink::kPlayer);
+  Palisade(p, 4, 98, 30, 98, 12);
+  Palisade(p, 70, 98, 96, 98, 12);
+}
+
+void Camp(Pen& p, Color banner, bool rebels) {
+  Tent(p, 34, 90, 44, 40, ink::kCloth, banner);
+  Tent(p, 72, 80, 30, 28, Shade(ink::kCloth, 0.92f), banner);
+  Banner(p, 58, 96, 56, banner);
+  Campfire(p, 84, 96, 5);
+  if (rebels) {
+    Figure(p, 14, 98, 20, ink::kRebels);
+    p.Shape({{16, 72}, {18, 66}, {20, 72}}, ink::kFire);
+  }
+}
+
+void Siege(Pen& p) {
+  p.Shadow(54, 94, 50, 6);
+  Tent(p, 92, 94, 22, 20, ink::kCloth, ink::kRival1);
+  // A trebuchet: its frame, the throwing arm and the counterweight.
+  p.Beam({18, 94}, {38, 48}, 2.2f, ink::kWood);
+  p.Beam({58, 94}, {38, 48}, 2.2f, ink::kWood);
+  p.Beam({14, 94}, {64, 94}, 2.4f, ink::kTimber);
+  p.Beam({26, 74}, {50, 74}, 1.4f, ink::kTimber);
+  p.Beam({38, 48}, {76, 14}, 1.8f, ink::kWoodLight);
+  p.Beam({38, 48}, {26, 58}, 1.8f, ink::kWoodLight);
+  p.Rect(18, 56, 32, 70, ink::kStoneDark);
+  p.Stroke({{76, 14}, {70, 30}}, 0.6f, ink::kLine);
+  p.Circle(70, 32, 3.5f, ink::kStone);
+  p.Circle(38, 48, 2.5f, ink::kTimber);
+  Figure(p, 70, 98, 16, ink::kRival1);
+}
+
+void Flag(Pen& p, Color cloth) {
+  p.Beam({20, 98}, {20, 6}, 2.4f, ink::kTimber);
+  p.Circle(20, 5, 3, ink::kGold);
+  p.Shape({{22, 10}, {92, 14}, {74, 34}, {92, 54}, {22, 50}},
+          p.Grad(22, 10, Shade(cloth, 1.2f), 92, 54, Shade(cloth, 0.75f)));
+  p.Circle(46, 30, 8, ink::kGold);
+  p.Circle(46, 30, 4, Shade(cloth, 0.9f), false);
+}
+
+void Waypoint(Pen& p) {
+  p.Ellipse(50, 84, 34, 10, ink::kShadow, false);
+  p.Circle(50, 50, 34, p.Grad(20, 20, Rgb(0xF6E3A0), 80, 80, Rgb(0xB0832E)));
+  p.c.StrokeCircle(p.P(50, 50), p.S(24), p.S(6), Rgb(0x7A5420, 0.7f));
+  p.Circle(50, 50, 10, Rgb(0x8E2A22));
+}
+
+// ---- the symbols of the status panel -------------------------------------------
+
+void Icon(Pen& p, std::string_view what) {
+  if (what == "gold") {
+    for (int k = 0; k < 4; ++k) {
+      const float y = 86 - static_cast<float>(k) * 11;
+      p.Ellipse(42, y, 30, 11, p.Grad(12, y - 11, ink::kGoldLight, 72, y + 11, ink::kGoldDark));
+    }
+    p.Ellipse(42, 53, 30, 11, ink::kGold);
+    p.Ellipse(42, 53, 20, 6, ink::kGoldLight, false);
+    p.Ellipse(76, 84, 18, 8, p.Grad(58, 76, ink::kGoldLight, 94, 92, ink::kGoldDark));
+  } else if (what == "wood") {
+    const Vec2 logs[] = {{30, 80}, {64, 80}, {47, 54}};
+    for (const Vec2& l : logs) {
+      p.Shape({{l.x - 14, l.y - 14}, {l.x + 30, l.y - 22}, {l.x + 30, l.y + 6}, {l.x - 14, l.y + 14}},
+              p.Grad(l.x, l.y - 22, ink::kWoodLight, l.x, l.y + 14, ink::kWood));
+      p.Circle(l.x - 14, l.y, 14, p.Grad(l.x - 28, l.y - 14, Rgb(0xE6C28C), l.x, l.y + 14, Rgb(0xB58A55)));
+      p.c.StrokeCircle(p.P(l.x - 14, l.y), p.S(7), p.S(1.5f), ink::kWood);
+    }
+  } else if (what == "stone") {
+    const Vec2 blocks[] = {{8, 92}, {52, 92}, {30, 56}};
+    for (const Vec2& b : blocks) {
+      p.Shape({{b.x, b.y}, {b.x + 40, b.y}, {b.x + 40, b.y - 30}, {b.x, b.y - 30}},
+              p.Grad(b.x, b.y - 30, Rgb(0xD6CFBE), b.x + 40, b.y, ink::kStoneDark));
+      p.Stroke({{b.x + 4, b.y - 12}, {b.x + 24, b.y - 14}}, 1.2f, ink::kStoneDeep);
+    }
+  } else if (what == "ore") {
+    p.Shape({{8, 92}, {14, 66}, {36, 56}, {52, 70}, {50, 92}}, p.Grad(10, 56, Rgb(0x7A8290), 50, 92, Rgb(0x3C424C)));
+    p.Shape({{40, 92}, {46, 54}, {70, 40}, {92, 60}, {94, 92}}, p.Grad(46, 40, Rgb(0x8C95A4), 94, 92, Rgb(0x40464F)));
+    for (const Vec2& g : {Vec2{26, 70}, Vec2{68, 56}, Vec2{78, 74}}) p.c.FillCircle(p.P(g), p.S(4), Rgb(0xE2C070));
+  } else if (what == "crops") {
+    for (int k = -3; k <= 3; ++k) {
+      const float kf = static_cast<float>(k);
+      const Vec2 top{50 + kf * 10, 14 + std::fabs(kf) * 6};
+      p.Stroke({{50 + kf * 2, 96}, top}, 2.4f, ink::kGoldDark);
+      p.Ellipse(top.x, top.y, 4.5f, 10, p.Grad(top.x - 4, top.y - 10, ink::kGoldLight, top.x + 4, top.y + 10, ink::kGoldDark));
+    }
+    p.Rect(38, 60, 62, 68, ink::kTimber);
+  } else if (what == "meat") {
+    p.Beam({66, 40}, {92, 14}, 7, Rgb(0xF2EAD8));
+    p.Circle(92, 10, 6, Rgb(0xF2EAD8));
+    p.Circle(98, 16, 6, Rgb(0xF2EAD8));
+    p.Ellipse(42, 64, 36, 28, p.Grad(10, 36, Rgb(0xD36A4A), 78, 92, Rgb(0x8A2E20)));
+    p.Ellipse(34, 58, 16, 10, Rgb(0xF0A088, 0.7f), false);
+  } else if (what == "people") {
+    Figure(p, 34, 96, 70, ink::kAllies, false);
+    Figure(p, 68, 96, 62, ink::kRival1, false);
+  } else if (what == "happiness") {
+    p.Circle(50, 54, 40, p.Grad(14, 14, ink::kGoldLight, 86, 94, ink::kGold));
+    p.Circle(36, 44, 5, ink::kLine, false);
+    p.Circle(64, 44, 5, ink::kLine, false);
+    p.Stroke({{30, 64}, {40, 74}, {50, 77}, {60, 74}, {70, 64}}, 4, ink::kLine);
+  } else if (what == "health") {
+    p.Shape({{50, 94}, {10, 52}, {8, 32}, {18, 16}, {34, 12}, {50, 26}, {66, 12}, {82, 16}, {92, 32}, {90, 52}},
+            p.Grad(10, 12, Rgb(0xE8584A), 90, 94, Rgb(0x9A2020)));
+    p.c.FillCircle(p.P(30, 32), p.S(7), Rgb(0xFFFFFF, 0.55f));
+  }
+}
+
+// Old paper that tiles: its blotches and fibres repeat exactly at its edges.
+void Parchment(Canvas& c) {
+  const int w = c.Width(), h = c.Height();
+  constexpr int kPeriod = 4;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const float u = static_cast<float>(x) / static_cast<float>(w) * kPeriod;
+      const float v = static_cast<float>(y) / static_cast<float>(h) * kPeriod;
+      const float blotch = Fractal(u, v, 4, 91, kPeriod);
+      const float fibre = Fractal(u * 8, v * 8, 2, 92, kPeriod * 8);
+      Color paper = Mix(Rgb(0xEEDDB2), Rgb(0xD9C08A), SmoothStep(0.35f, 0.75f, blotch));
+      paper = Shade(paper, 0.96f + fibre * 0.08f);
+      c.Set(x, y, paper);
+    }
+}
+
+void Placeholder(Pen& p) {
+  p.Shape({{50, 10}, {90, 55}, {50, 98}, {10, 55}}, WithAlpha(ink::kStone, 0.9f));
+  p.Circle(50, 55, 8, ink::kStoneDark);
+}
+
+struct Entry {
+  int w, h;
+  std::function<void(Canvas&)> paint;
+};
+
+// Each picture: the size the map uses, and how it is painted.
+const std::map<std::string, Entry, std::less<>>& Catalogue() {
+  static const std::map<std::string, Entry, std::less<>> catalogue = [] {
+    std::map<std::string, Entry, std::less<>> all;
+    const auto add = [&](std::string key, int w, int h, std::function<void(Pen&)> draw, float dw = 100, float dh = 100,
+                         bool stretch = false) {
+      all.emplace(std::move(key), Entry{w, h, [draw, dw, dh, stretch](Canvas& c) {
+                                          Pen pen(c, dw, dh, stretch);
+                                          draw(pen);
+                                        }});
+    };
+    for (const char* state : {"plain", "crops.autumn", "crops.winter", "crops.spring", "crops.summer", "cattle",
+                              "ruined", "leased"})
+      add(std::string("field.") + state, 96, 64, [state](Pen& p) { Field(p, state); }, 100, 100, true);
+    add("village", 124, 86, [](Pen& p) { Village(p, 0); }, 124, 100);
+    add("village.burnt", 124, 86, [](Pen& p) { Village(p, 1); }, 124, 100);
+    add("village.rebels", 124, 86, [](Pen& p) { Village(p, 2); }, 124, 100);
+    add("windmill", 56, 76, [](Pen& p) { Windmill(p, false); });
+    add("windmill.burnt", 56, 76, [](Pen& p) { Windmill(p, true); });
+    for (const char* kind : {"wood", "stone", "ore"})
+      add(std::string("cutter.") + kind, 84, 64, [kind](Pen& p) { Cutter(p, kind); }, 104, 100);
+    for (const char* level : {"none", "site", "keep", "bailey", "fort", "stronghold", "castle"})
+      add(std::string("seat.") + level, 210, 170, [level](Pen& p) { Seat(p, level); }, 122, 100);
+    for (const char* site : {"dolmen", "adolmen", "cross", "chapel", "gchapel", "hut", "obelisk", "statue", "tavern",
+                             "battlefield", "ruins", "cave"})
+      add(std::string("site.") + site, 64, 64, [site](Pen& p) { Site(p, site); });
+    add("chest", 30, 26, Chest);
+    add("tradepost", 98, 76, TradePost, 112, 100);
+    add("outpost", 70, 72, Outpost);
+    add("camp.own", 64, 56, [](Pen& p) { Camp(p, ink::kPlayer, false); });
+    add("camp.rival", 64, 56, [](Pen& p) { Camp(p, ink::kRival1, false); });
+    add("camp.outlaw", 64, 56, [](Pen& p) { Camp(p, ink::kOutlaw, false); });
+    add("camp.rebels", 64, 56, [](Pen& p) { Camp(p, ink::kRebels, true); });
+    add("camp.allies", 64, 56, [](Pen& p) { Camp(p, ink::kAllies, false); });
+    add("siege", 84, 64, Siege, 112, 100);
+    add("waypoint", 24, 24, Waypoint);
+    add("flag.player", 32, 40, [](Pen& p) { Flag(p, ink::kPlayer); });
+    add("flag.rival1", 32, 40, [](Pen& p) { Flag(p, ink::kRival1); });
+    add("flag.rival2", 32, 40, [](Pen& p) { Flag(p, ink::kRival2); });
+    for (const char* what : {"gold", "wood", "stone", "ore", "crops", "meat", "people", "happiness", "health"})
+      add(std::string("icon.") + what, 32, 32, [what](Pen& p) { Icon(p, what); });
+    all.emplace("parchment", Entry{128, 128, Parchment});
+    return all;
+  }();
+  return catalogue;
+}
+
+}  // namespace
+
+Image PaintSprite(std::string_view art, int width, int height) {
+  if (width < 1 || height < 1 || width > 4096 || height > 4096) return {};
+  Canvas canvas(width, height);
+  const auto& catalogue = Catalogue();
+  if (const auto it = catalogue.find(art); it != catalogue.end()) {
+    it->second.paint(canvas);
+  } else {
+    Pen pen(canvas, 100, 100);
+    Placeholder(pen);
+  }
+  return canvas.ToImage();
+}
+
+const std::vector<std::string>& SpriteKeys() {
+  static const std::vector<std::string> keys = [] {
+    std::vector<std::string> all;
+    for (const char* key :
+         {"field.plain", "field.crops.autumn", "field.crops.winter", "field.crops.spring", "field.crops.summer",
+          "field.cattle", "field.ruined", "field.leased", "village", "village.burnt", "village.rebels", "windmill",
+          "windmill.burnt", "cutter.wood", "cutter.stone", "cutter.ore", "seat.none", "seat.site", "seat.keep",
+          "seat.bailey", "seat.fort", "seat.stronghold", "seat.castle", "site.dolmen", "site.adolmen", "site.cross",
+          "site.chapel", "site.gchapel", "site.hut", "site.obelisk", "site.statue", "site.tavern", "site.battlefield",
+          "site.ruins", "site.cave", "chest", "tradepost", "outpost", "camp.own", "camp.rival", "camp.outlaw",
+          "camp.rebels", "camp.allies", "siege", "waypoint", "flag.player", "flag.rival1", "flag.rival2", "icon.gold",
+          "icon.wood", "icon.stone", "icon.ore", "icon.crops", "icon.meat", "icon.people", "icon.happiness",
+          "icon.health", "parchment"})
+      all.emplace_back(key);
+    return all;
+  }();
+  return keys;
+}
+
+std::pair<int, int> SpriteSize(std::string_view art) {
+  const auto& catalogue = Catalogue();
+  const auto it = catalogue.find(art);
+  return it == catalogue.end() ? std::pair{32, 32} : std::pair{it->second.w, it->second.h};
+}
+
+}  // namespace liege::art

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "art/canvas.hpp"
+#include "art/map_painter.hpp"
+#include "art/sprites.hpp"
+#include "core/map_layout.hpp"
+#include "core/waypoints.hpp"
+
+namespace liege {
+namespace {
+
+using art::Image;
+
+// The shipped county at half size: the same land and roads, a quarter of the
+// pixels, so that painting it stays quick in sanitizer builds.
+MapLayout HalfCounty() {
+  std::ifstream in(std::filesystem::path(LIEGE_TEST_GAME_DIR) / "county.json", std::ios::binary);
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  MapLayout full;
+  EXPECT_EQ(LoadMapLayout(bytes, "\\county.json", full), "");
+  MapLayout half = full;
+  half.width = full.width / 2;
+  half.height = full.height / 2;
+  for (auto& [name, r] : half.images) r = {r.x / 2, r.y / 2, std::max(r.w / 2, 1), std::max(r.h / 2, 1)};
+  const auto shrink = [](MapPoint& p) { p.x /= 2, p.y /= 2; };
+  auto& t = half.terrain;
+  for (auto* lines : {&t.rivers, &t.tracks})
+    for (auto& line : *lines) {
+      for (auto& p : line.points) shrink(p);
+      for (auto& w : line.widths) w /= 2;
+    }
+  for (auto* outlines : {&t.lakes, &t.coast})
+    for (auto& outline : *outlines)
+      for (auto& p : outline) shrink(p);
+  for (auto& forest : t.forests) {
+    for (auto& p : forest.outline) shrink(p);
+    for (auto& c : forest.circles) c = {c.x / 2, c.y / 2, c.r / 2};
+  }
+  for (auto& hill : t.hills) shrink(hill.centre), hill.rx /= 2, hill.ry /= 2;
+  return half;
+}
+
+const MapLayout& County() {
+  static const MapLayout layout = HalfCounty();
+  return layout;
+}
+
+const Image& CountyMap() {
+  static const Image map = art::PaintCountyMap(County());
+  return map;
+}
+
+// How much redder than green a pixel is: dirt and timber are, grass is not.
+int Earthiness(std::uint32_t pixel) { return int{art::Red(pixel)} - int{art::Green(pixel)}; }
+
+TEST(CountyMap, CoversTheLayoutAndComesOutTheSameEveryTime) {
+  const Image& map = CountyMap();
+  ASSERT_EQ(map.width, County().width);
+  ASSERT_EQ(map.height, County().height);
+  ASSERT_EQ(map.pixels.size(), static_cast<std::size_t>(map.width) * static_cast<std::size_t>(map.height));
+  for (std::uint32_t pixel : map.pixels) ASSERT_EQ(art::Alpha(pixel), 255);
+  EXPECT_EQ(art::PaintCountyMap(County()).pixels, map.pixels);
+}
+
+TEST(CountyMap, EveryRoadIsATrackOfEarth) {
+  const Image& map = CountyMap();
+  for (int from : Waypoints())
+    for (int to : WaypointNeighbours(from)) {
+      if (to < from) continue;
+      const auto line = art::RoadCentreLine(County(), from, to);
+      ASSERT_GE(line.size(), 2u);
+      const art::Vec2 mid = line[line.size() / 2];
+      const std::uint32_t pixel = map.At(static_cast<int>(mid.x), static_cast<int>(mid.y));
+      EXPECT_GT(Earthiness(pixel), 10) << "road " << from << "-" << to;
+    }
+}
+
+// Moving the hill battlefield's waypoint to a far corner takes its road away:
+// where the road ran, the land is no longer earth-coloured.
+TEST(CountyMap, ARoadGoesWhereItsWaypointsGo) {
+  MapLayout moved = County();
+  moved.images["WalkTo12"] = {8, moved.height - 40, 12, 12};
+  const Image without = art::PaintCountyMap(moved);
+  const auto line = art::RoadCentreLine(County(), 11, 12);
+  long with = 0, bare = 0;
+  int count = 0;
+  for (std::size_t i = line.size() / 3; i < line.size() * 2 / 3; ++i) {
+    const int x = static_cast<int>(line[i].x), y = static_cast<int>(line[i].y);
+    with += Earthiness(CountyMap().At(x, y));
+    bare += Earthiness(without.At(x, y));
+    ++count;
+  }
+  ASSERT_GT(count, 0);
+  EXPECT_GT(with / count, bare / count + 15);
+  EXPECT_TRUE(art::RoadCentreLine(County(), 11, 47).empty());
+}
+
+TEST(CountyMap, AnEmptyLayoutPaintsNothing) {
+  EXPECT_EQ(art::PaintCountyMap(MapLayout{}).pixels.size(), 0u);
+}
+
+TEST(Sprites, EveryPictureHasItsSizeAndAShapeOnAClearGround) {
+  for (const auto& key : art::SpriteKeys()) {
+    const auto [w, h] = art::SpriteSize(key);
+    for (const auto& size : {std::pair{w, h}, std::pair{37, 23}}) {
+      const Image image = art::PaintSprite(key, size.first, size.second);
+      ASSERT_EQ(image.width, size.first) << key;
+      ASSERT_EQ(image.height, size.second) << key;
+      ASSERT_EQ(image.pixels.size(), static_cast<std::size_t>(size.first * size.second)) << key;
+      int solid = 0, clear = 0;
+      for (std::uint32_t pixel : image.pixels) {
+        solid += art::Alpha(pixel) > 200;
+        clear += art::Alpha(pixel) == 0;
+      }
+      EXPECT_GT(solid, size.first * size.second / 20) << key;
+      // The panel texture fills its tile; every map picture lets the land show around it.
+      if (key != "parchment") {
+        EXPECT_GT(clear, 0) << key;
+      }
+    }
+  }
+}
+
+TEST(Sprites, EachNameHasAPictureOfItsOwn) {
+  const auto& keys = art::SpriteKeys();
+  std::vector<Image> images;
+  for (const auto& key : keys) images.push_back(art::PaintSprite(key, 48, 48));
+  for (std::size_t a = 0; a < keys.size(); ++a) {
+    EXPECT_EQ(art::PaintSprite(keys[a], 48, 48).pixels, images[a].pixels) << keys[a];
+    for (std::size_t b = a + 1; b < keys.size(); ++b) EXPECT_NE(images[a].pixels, images[b].pixels) << keys[a] << " " << keys[b];
+  }
+}
+
+TEST(Sprites, TheParchmentTiles) {
+  const Image tile = art::PaintSprite("parchment", 96, 64);
+  // Across the seam the paper changes no more than between any two neighbours.
+  const auto columnStep = [&](int a, int b) {
+    double sum = 0;
+    for (int y = 0; y < tile.height; ++y)
+      sum += std::abs(int{art::Red(tile.At(a, y))} - int{art::Red(tile.At(b, y))});
+    return sum / tile.height;
+  };
+  const auto rowStep = [&](int a, int b) {
+    double sum = 0;
+    for (int x = 0; x < tile.width; ++x)
+      sum += std::abs(int{art::Red(tile.At(x, a))} - int{art::Red(tile.At(x, b))});
+    return sum / tile.width;
+  };
+  EXPECT_LT(columnStep(tile.width - 1, 0), 3 * columnStep(0, 1) + 2);
+  EXPECT_LT(rowStep(tile.height - 1, 0), 3 * rowStep(0, 1) + 2);
+}
+
+TEST(Sprites, UnknownNamesAndOddSizesDoNoHarm) {
+  const Image unknown = art::PaintSprite("no.such.picture", 40, 30);
+  EXPECT_EQ(unknown.width, 40);
+  EXPECT_EQ(unknown.height, 30);
+  EXPECT_NE(unknown.pixels, std::vector<std::uint32_t>(40 * 30, 0u));
+  for (const auto& size : {std::pair{0, 10}, std::pair{10, -1}, std::pair{5000, 10}, std::pair{1, 1}}) {
+    const Image image = art::PaintSprite("seat.castle", size.first, size.second);
+    EXPECT_EQ(image.pixels.size(), static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
+  }
+  EXPECT_EQ(art::PaintSprite("seat.castle", 1, 1).width, 1);
+  EXPECT_EQ(art::PaintSprite("seat.castle", 0, 10).width, 0);
+}
+
+// Anti-aliased shapes cover as much of the canvas as their area.
+TEST(Canvas, ShapesCoverTheirArea) {
+  const auto covered = [](const art::Canvas& canvas) {
+    const Image image = canvas.ToImage();
+    double sum = 0;
+    for (std::uint32_t pixel : image.pixels) sum += art::Alpha(pixel) / 255.0;
+    return sum;
+  };
+  art::Canvas circle(40, 40);
+  circle.FillCircle({20.3f, 19.6f}, 10, art::Rgb(0xFF0000));
+  EXPECT_NEAR(covered(circle), 3.14159 * 100, 3.0);
+  art::Canvas square(20, 20);
+  square.FillPolygon({{2.5f, 2.5f}, {12.5f, 2.5f}, {12.5f, 7.5f}, {2.5f, 7.5f}}, art::Rgb(0x00FF00));
+  EXPECT_NEAR(covered(square), 50.0, 0.5);
+  art::Canvas line(30, 30);
+  line.StrokePolyline({{5, 5}, {25, 5}, {25, 25}}, 2, art::Rgb(0x0000FF, 0.5f));
+  // A translucent polyline is painted once, even where its pieces meet.
+  EXPECT_NEAR(line.ToImage().At(25, 5) >> 24, 128, 2);
+}
+
+}  // namespace
+}  // namespace liege
