@@ -3,6 +3,7 @@
 #include "core/loading_screen.hpp"
 #include "core/main_screen.hpp"
 #include "core/menu_screens.hpp"
+#include "economy/register_screens_b.hpp"
 #include "levelflow/exit_screen.hpp"
 #include "rivals/message_screens.hpp"
 #include "core/screen_support.hpp"
@@ -15,6 +16,7 @@ void RegisterScreens(Game& game) {
   RegisterMenuScreens(game);
   RegisterMessageScreens(game);
   RegisterLevelFlowScreens(game);
+  RegisterCountyScreens(game);
 }
 
 StartupReport StartGame(Game& game) {

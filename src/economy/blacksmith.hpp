@@ -1,0 +1,77 @@
+// The blacksmith (`BlacksmithFrm`) and the armoury (`ArmouryFrm`).
+//
+// The lord picks one of eleven items and places a standing order for it: from
+// then on the blacksmith makes a batch at every end of turn, paid in wood and ore
+// as it is made, until the materials run short or the lord cancels. Placing and
+// cancelling an order costs nothing. The finished items lie in the armoury.
+#pragma once
+
+#include <array>
+
+#include "core/game.hpp"
+#include "ui/form.hpp"
+
+namespace liege {
+
+constexpr int kSmithItems = 11;  // bow, club, sword, halberd, two-handed sword, mace,
+                                 // pike, cross, chain mail, plate armour, shield
+
+struct SmithItem {
+  const char* button;  // "BowBtn"
+  const char* store;   // the store's label on both screens, "BowLbl"
+  const char* art;     // the item's picture: "smith.bow"
+  int name;            // 4:name
+  std::array<int, 5> users;  // the soldiers who carry it, 4:user; 0 ends the list
+};
+
+// Item 1..11.
+const SmithItem& SmithItemInfo(int item);
+// The blacksmith table of `WeaponInfo` that item 1..11 uses: the bow the first,
+// the club to the shield the last ten.
+int WeaponTableOf(int item);
+// The armoury store of item 1..11.
+Integer& ItemStore(GameState& state, int item);
+Integer ItemStore(const GameState& state, int item);
+
+// Items a batch makes, and the wood and ore it takes, by the balance tables.
+struct Batch {
+  Long items = 0, wood = 0, ore = 0;
+};
+Batch BatchOf(const Session& session, int item);
+// Whether the stores hold enough for one batch; a material the item does not
+// need is not looked at.
+bool EnoughForBatch(const GameState& state, const Batch& batch);
+
+class BlacksmithFrm final : public ui::Form {
+ public:
+  explicit BlacksmithFrm(Game& game);
+  void Load() override;
+  void Activate() override;
+
+  // The item chosen on the screen (0 none); it is forgotten when the screen closes.
+  int SelectedItem() const { return selected_; }
+
+ private:
+  void ResetScrollBox();
+  void ChooseItem(int item);
+  void ShowOrder();
+  void Ok();
+  void CancelOrder();
+
+  Game& game_;
+  int selected_ = 0;
+};
+
+class ArmouryFrm final : public ui::Form {
+ public:
+  explicit ArmouryFrm(Game& game);
+  void Load() override;
+  void Activate() override;
+
+ private:
+  Game& game_;
+};
+
+void RegisterBlacksmithScreens(Game& game);
+
+}  // namespace liege
