@@ -33,8 +33,9 @@ using namespace liege;
 
 constexpr std::uint64_t kSeed = 1066;
 
-// A fresh installation in a scratch folder: the default settings files, the
-// compiled texts of the build's game directory and an empty save folder.
+// A fresh installation in a scratch folder: everything the build laid out in its
+// game directory (texts, county map and whatever else start-up reads) but the
+// saves and the programs, with the default settings files and an empty save folder.
 class ScratchGameDir {
  public:
   ScratchGameDir() {
@@ -47,8 +48,19 @@ class ScratchGameDir {
       return;
     }
     root_ = pattern;
+
+    const fs::path built(LIEGE_GAME_DIR_FOR_BENCH);
+    if (!fs::is_directory(built / "localizations", ec)) {
+      problem_ = built.string() + " holds no compiled texts (build the game_dir target first)";
+      return;
+    }
+    for (const fs::directory_entry& entry : fs::directory_iterator(built, ec)) {
+      const std::string name = entry.path().filename().string();
+      if (name == "Save Game" || name.starts_with("liege")) continue;
+      fs::copy(entry.path(), root_ / name, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+      if (ec) problem_ = entry.path().string() + ": " + ec.message();
+    }
     fs::create_directories(root_ / "Save Game", ec);
-    fs::create_directories(root_ / "localizations", ec);
 
     const GameDir dir(root_);
     const std::vector<std::pair<const char*, std::vector<std::uint8_t>>> files{
@@ -60,12 +72,6 @@ class ScratchGameDir {
     };
     for (const auto& [name, bytes] : files)
       if (std::string error = dir.WriteFile(name, bytes); !error.empty()) problem_ = error;
-
-    const fs::path texts = fs::path(LIEGE_GAME_DIR_FOR_BENCH) / "localizations";
-    for (const char* file : kTextFiles) {
-      fs::copy_file(texts / file, root_ / "localizations" / file, fs::copy_options::overwrite_existing, ec);
-      if (ec) problem_ = (texts / file).string() + ": " + ec.message() + " (build the game_dir target first)";
-    }
   }
   ~ScratchGameDir() {
     std::error_code ec;
@@ -101,7 +107,8 @@ void BM_NewLevelState(benchmark::State& state) {
 }
 BENCHMARK(BM_NewLevelState)->DenseRange(1, 3)->Unit(benchmark::kNanosecond);
 
-// The loading screen alone: the start-up settings, the difficulty and the five text tables.
+// The loading screen alone: the start-up settings, the difficulty, the five text
+// tables and the county map.
 void BM_LoadingScreenLoad(benchmark::State& state) {
   const ScratchGameDir scratch;
   if (!scratch.Ready(state)) return;
@@ -209,7 +216,8 @@ void BM_ConsoleState(benchmark::State& state) {
   game.state = NewLevelState(2, game.rng);
   SetDifficultyTables(game.session.Tables, game.session.Difficulty);
   std::ostringstream out;
-  ConsoleDriver driver(game, out);
+  std::istringstream in;
+  ConsoleDriver driver(game, out, in);
   for (auto _ : state) {
     out.str({});
     driver.Execute("state");

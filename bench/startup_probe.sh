@@ -7,8 +7,8 @@
 #   bench/startup_probe.sh [GAME_DIR] [RUNS]
 #
 # GAME_DIR is a built game directory (default build/game, laid out by the release
-# preset); RUNS defaults to 20. The runs use a scratch copy of the game directory,
-# so the player's saves and settings there are never touched.
+# preset); RUNS defaults to 20. The runs use a scratch copy of the game directory
+# with an empty save folder, so the saves and settings there are never touched.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -30,10 +30,9 @@ fi
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/liege-probe.XXXXXX")"
 trap 'rm -rf "$scratch"' EXIT
 game="$scratch/game"
-mkdir -p "$game/Save Game"
-cp "$game_dir/liege" "$game/"
-cp -r "$game_dir/localizations" "$game/"
-cp "$game_dir"/*.qz "$game/"
+cp -r "$game_dir" "$game"
+rm -rf "$game/Save Game"
+mkdir "$game/Save Game"
 printf 'state\nquit\n' > "$scratch/commands"
 
 # One run, checked: the first answer must be the state.

@@ -54,12 +54,17 @@ std::size_t SpareByteOffset() {
   return offset;
 }
 
-// Everything a load may touch in the session.
+// Every member of the session: a refused load may touch none of them.
 bool SameSession(const Session& a, const Session& b) {
   return a.Difficulty == b.Difficulty && a.Startup == b.Startup && a.Options == b.Options &&
          a.ScaleForms == b.ScaleForms && a.SoundsOn == b.SoundsOn && a.GraphicsDir == b.GraphicsDir &&
          a.OpenLoadScreen == b.OpenLoadScreen && a.PrevLevel == b.PrevLevel && a.RulesActive == b.RulesActive &&
-         a.Tables == b.Tables && a.Texts == b.Texts;
+         a.Messages.entries == b.Messages.entries && a.Messages.counts == b.Messages.counts &&
+         a.ScrollDirection == b.ScrollDirection && a.ScrollSpeed == b.ScrollSpeed &&
+         a.MouseOverShown == b.MouseOverShown && a.LeaderShown == b.LeaderShown && a.ArmyWalking == b.ArmyWalking &&
+         a.MsgMode == b.MsgMode && a.MsgText == b.MsgText && a.Warnings == b.Warnings &&
+         a.ReligionQuestion == b.ReligionQuestion && a.EndProgram == b.EndProgram && a.Tables == b.Tables &&
+         a.Texts == b.Texts && a.Map == b.Map;
 }
 
 }  // namespace
