@@ -69,7 +69,7 @@ TEST(NumberFiles, WhatTheOtherProgramsWriteIsRead) {
   const Case cases[] = {
       {"7\r\n", true, 7},   {" 2 ", true, 2},      {"+3\n", true, 3},      {"1", true, 1},
       {"", false, 0},       {"seven", false, 0},   {"7 8", false, 0},      {"9", false, 0},
-      {"0", false, 0},      {"2.5", false, 0},     {std::string(100, '1'), false, 0},
+      {"0", false, 0},      {"2.5", false, 0},     {"+-5", false, 0},     {std::string(100, '1'), false, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

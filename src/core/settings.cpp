@@ -91,7 +91,8 @@ std::string ReadNumberFile(std::span<const std::uint8_t> bytes, const std::strin
   long long value = 0;
   const char* first = number.data();
   const char* last = number.data() + number.size();
-  if (first != last && *first == '+') ++first;
+  // A plus sign may stand before the digits, and only before them.
+  if (first != last && *first == '+' && last - first > 1 && first[1] >= '0' && first[1] <= '9') ++first;
   const auto [ptr, ec] = std::from_chars(first, last, value);
   if (number.empty() || ec != std::errc() || ptr != last)
     return fileName + ", byte offset " + std::to_string(begin) + ": \"" +
