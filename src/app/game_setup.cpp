@@ -1,8 +1,10 @@
 #include "app/game_setup.hpp"
 
 #include "core/loading_screen.hpp"
+#include "core/end_turn.hpp"
 #include "core/main_screen.hpp"
 #include "core/menu_screens.hpp"
+#include "economy/economy_screens.hpp"
 #include "economy/register_screens_b.hpp"
 #include "levelflow/exit_screen.hpp"
 #include "rivals/message_screens.hpp"
@@ -17,6 +19,8 @@ void RegisterScreens(Game& game) {
   RegisterMessageScreens(game);
   RegisterLevelFlowScreens(game);
   RegisterCountyScreens(game);
+  RegisterEndTurnScreen(game);
+  RegisterCountyWorksScreens(game);
 }
 
 StartupReport StartGame(Game& game) {

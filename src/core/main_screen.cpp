@@ -4,11 +4,15 @@
 #include <array>
 #include <string>
 
+#include "core/end_turn.hpp"
 #include "core/map_layout.hpp"
 #include "core/messages.hpp"
 #include "core/overview_screens.hpp"
 #include "core/save_games.hpp"
 #include "core/screen_support.hpp"
+#include "economy/construction.hpp"
+#include "economy/cutters.hpp"
+#include "economy/fields.hpp"
 
 namespace liege {
 namespace {
@@ -171,6 +175,49 @@ std::string SeatArt(const GameState& s) {
 // A village or windmill is in ruins while its state counts down from 6 or 3.
 bool Ruined(Byte state) { return state >= 1 && state <= 6; }
 
+// ---- The county's works on the map: the fields and their use buttons, the
+// villages and windmills, the three cutters, the seat, and the turning icon
+// of the end of turn. The rules are the economy's and the end turn's; these
+// lines only connect the pictures to them.
+void WireCountyWorks(ui::Form& form, Game& game) {
+  for (int field = 1; field <= kFields; ++field) {
+    const std::string name = "FieldImg" + std::to_string(field);
+    form.On(name, EventKind::RightDown, [&game, field](const ui::Event&) { FieldRightDown(game, field); });
+    form.On(name, EventKind::Click, [&game, field](const ui::Event&) { FieldClick(game, field); });
+  }
+  constexpr std::array<const char*, 4> useButtons{"Field1Pic", "Field2Pic", "Field3Pic", "Field4Pic"};
+  constexpr std::array<const char*, 4> usePictures{"field.plain", "field.crops.autumn", "field.cattle", "field.leased"};
+  for (std::size_t k = 0; k < useButtons.size(); ++k) {
+    form[useButtons[k]].art = usePictures[k];
+    const int button = static_cast<int>(k) + 1;
+    form.On(useButtons[k], EventKind::Click, [&game, button](const ui::Event&) { FieldButtonClick(game, button); });
+  }
+
+  for (int place = 1; place <= 3; ++place) {
+    form.On("VillageImg" + std::to_string(place), EventKind::RightDown,
+            [&game, place](const ui::Event&) { PlaceRightDown(game, place); });
+    form.On("WindmillImg" + std::to_string(place), EventKind::RightDown,
+            [&game, place](const ui::Event&) { PlaceRightDown(game, place + 3); });
+  }
+  form["Village1Pic"].art = "button.attack";
+  form["Village2Pic"].art = "button.plunder";
+  form.On("Village1Pic", EventKind::Click, [&game](const ui::Event&) { PlaceButtonClick(game, 1); });
+  form.On("Village2Pic", EventKind::Click, [&game](const ui::Event&) { PlaceButtonClick(game, 2); });
+
+  constexpr std::array<std::pair<const char*, Material>, 3> cutters{
+      {{"WoodCutterImg1", Material::Wood}, {"StoneCutterImg1", Material::Stone}, {"OreCutterImg1", Material::Ore}}};
+  for (const auto& [name, material] : cutters)
+    form.On(name, EventKind::Click, [&game, material = material](const ui::Event&) { OpenCutterScreen(game, material); });
+
+  form.On("WarBuilding", EventKind::Click, [&game](const ui::Event&) { SeatClick(game); });
+  for (const char* neighbour : {"WarBuilding2", "WarBuilding3"})
+    form.On(neighbour, EventKind::Click, [&game](const ui::Event&) { PlaySound(game, "manor01.wav"); });
+
+  ui::Control& icon = form.Add("EndTurnIcon", Kind::Image, {978, 356, 39, 39});
+  icon.art = "icon.turn0";
+  icon.visible = false;
+}
+
 }  // namespace
 
 bool ArmyWalking(const Game& game) { return game.timers.IsEnabled("ArmyTimer"); }
@@ -194,6 +241,7 @@ Camp1Frm::Camp1Frm(Game& game) : Form(kMainScreen, kMainWidth, kMainHeight), gam
 
   game_.timers.Add("MapTimer", kMapTimerMs, [this] { MapTimerTick(); });
   BindKeys();
+  WireCountyWorks(*this, game_);
 }
 
 void Camp1Frm::AddMap() {
@@ -515,6 +563,10 @@ void Camp1Frm::HoverArmy(int army) {
 
 void Camp1Frm::RunCommand(std::string_view button) {
   const CommandButton& command = *FindCommand(button);
+  if (button == "EndTurnBtn") {
+    EndTurnCommand(game_);
+    return;
+  }
   const GameState& s = game_.state;
   const bool rules = game_.session.RulesActive;
   if ((command.needs == Needs::Barracks && rules && !s.HasBarracks) ||

@@ -1,0 +1,104 @@
+// Construction: the five works (blacksmith, barracks, stables, market,
+// thieves' guild) and the five levels of the lord's seat (keep, bailey, fort,
+// stronghold, castle). One building goes up at a time; it is paid in full when
+// ordered and stands after its seasons. Also the villages and windmills of the
+// map, which can be plundered or burnt and then slowly recover.
+#pragma once
+
+#include <array>
+
+#include "core/game.hpp"
+#include "ui/form.hpp"
+
+namespace liege {
+
+// Buildings by number, the order of the balance table.
+enum BuildingId : int {
+  kBlacksmith = 1, kBarracks, kStables, kMarket, kThieves, kKeep, kBailey, kFort, kStronghold, kCastle
+};
+constexpr int kFirstSeatLevel = kKeep;
+
+bool IsSeatLevel(int building);
+// Whether building 1..10 stands.
+bool& BuildingFlag(GameState& state, int building);
+bool BuildingStands(const GameState& state, int building);
+// The seat level standing, 1 (keep) .. 5 (castle); 0 none.
+int StandingSeatLevel(const GameState& state);
+// The name of building 1..10 (table 4).
+int BuildingNameText(int building);
+
+enum class OrderRefusal { None, Busy, NothingChosen, ShortOfGoods, AlreadyStanding };
+// Orders building 1..10: gold, wood and stone are paid at once.
+OrderRefusal OrderBuilding(GameState& state, const BalanceTables& tables, int building);
+// Gives up the construction under way and pays its costs back in full.
+// False when nothing is being built.
+bool CancelBuilding(GameState& state, const BalanceTables& tables);
+
+// One season of building work; the building under way stands at the end of
+// turn after its last season. Returns the building completed, 0 none.
+int AdvanceConstruction(Game& game);
+
+// The thieves' guild shares its loot on every even turn and leaves on every
+// ninth; the seat pays (or, the stronghold, costs) its share of the people in gold.
+void ThievesStep(Game& game);
+void SeatIncomes(GameState& state);
+
+// Villages 1..3 and windmills 1..3 of the map. `place` is 1..3 for the
+// villages, 4..6 for the windmills.
+Byte& PlaceState(GameState& state, int place);
+// Plunders village 1..3: a quarter of its lord's people in gold; the county's
+// own village costs people and happiness, the rivals' villages cost standing.
+void PlunderVillage(GameState& state, int village);
+// Burns windmill 1..3.
+void BurnWindmill(GameState& state, int windmill);
+// A ruined village or burnt windmill comes back one season at a time.
+void RecoverVillages(GameState& state);
+
+// Main screen commands: the seat picture, the villages and windmills.
+void SeatClick(Game& game);
+void PlaceRightDown(Game& game, int place);
+// The two buttons beside a chosen village or windmill: 1 attack (burn a
+// windmill), 2 plunder.
+void PlaceButtonClick(Game& game, int button);
+// The village or windmill the buttons stand beside; 0 none.
+int ChosenPlace(Game& game);
+
+// The construction screen.
+class BuildFrm final : public ui::Form {
+ public:
+  explicit BuildFrm(Game& game);
+  void Activate() override;
+  int Chosen() const { return chosen_; }
+
+ private:
+  void ResetScrollBox();
+  void ChooseBuilding(int building);
+  void Ok();
+  void Cancel();
+
+  Game& game_;
+  int chosen_ = 0;
+};
+
+// What the standing seat gives, and the army inside its walls.
+class CastleFrm final : public ui::Form {
+ public:
+  explicit CastleFrm(Game& game);
+  void Activate() override;
+
+ private:
+  void Ungarrison();
+  Game& game_;
+};
+
+// The seat level under construction.
+class BuildingFrm final : public ui::Form {
+ public:
+  explicit BuildingFrm(Game& game);
+  void Activate() override;
+
+ private:
+  Game& game_;
+};
+
+}  // namespace liege

@@ -1,0 +1,59 @@
+// The woodcutters, the stone quarry and the ore mine: three workplaces of five
+// work slots each. An occupied slot binds a crew of free people and adds one
+// cutter; every cutter brings in a fixed amount each season, set by the
+// difficulty.
+#pragma once
+
+#include <array>
+
+#include "core/game.hpp"
+#include "ui/form.hpp"
+
+namespace liege {
+
+enum class Material { Wood, Stone, Ore };
+inline constexpr std::array<Material, 3> kMaterials{Material::Wood, Material::Stone, Material::Ore};
+
+// The fields of one workplace in the game state, and its balance table
+// (element 0 the yield of a cutter, element 1 the crew of a slot).
+struct Workplace {
+  Integer& workers;
+  Integer& cutters;
+  std::array<Byte, kCutterSlots>& slots;
+  Long& store;
+  Byte& bonus;
+  const std::array<Integer, 2>& info;
+};
+Workplace WorkplaceOf(GameState& state, const BalanceTables& tables, Material material);
+
+enum class SlotAnswer { Taken, Freed, ShortOfPeople, NoSuchSlot };
+// A click on work slot 1..5: a free slot takes a crew when enough people are
+// free; an occupied slot sends its crew home, always.
+SlotAnswer ClickSlot(GameState& state, const BalanceTables& tables, Material material, int slot);
+
+// The season's raw materials: each workplace's bonus and its cutters' yield.
+// The yield is a 16-bit product, as the county has always counted it.
+void AddMaterialIncome(GameState& state, const BalanceTables& tables);
+
+// The workplace screens `WoodFrm`, `Stonefrm` and `OreFrm`.
+class CutterFrm final : public ui::Form {
+ public:
+  CutterFrm(Game& game, Material material);
+  void Activate() override;
+
+ private:
+  void SlotClick(int slot);
+
+  Game& game_;
+  Material material_;
+};
+
+// The screen of a workplace, by name.
+const char* CutterScreenName(Material material);
+
+// Main screen: a click on a cutter picture plays its sound and opens its
+// screen. The ore mine stays closed while the rules are active and the second
+// rival lord lives.
+void OpenCutterScreen(Game& game, Material material);
+
+}  // namespace liege

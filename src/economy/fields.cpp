@@ -1,0 +1,281 @@
+#include "economy/fields.hpp"
+
+#include <array>
+#include <string>
+
+#include "core/messages.hpp"
+#include "core/screen_support.hpp"
+
+namespace liege {
+namespace {
+
+constexpr int kBlightMessage = 67;  // 1:67 a blight has ruined fields
+
+// The use buttons beside the chosen field; each remembers the field it serves.
+constexpr std::array<const char*, 4> kFieldButtons{"Field1Pic", "Field2Pic", "Field3Pic", "Field4Pic"};
+constexpr int kButtonSize = 28;
+constexpr int kButtonGap = 2;
+
+// Crops look different in every season; in autumn they stand ready for the harvest.
+constexpr std::array<const char*, 4> kCropPictures{"field.crops.autumn", "field.crops.winter", "field.crops.spring",
+                                                   "field.crops.summer"};
+
+const char* CropPicture(Byte season) {
+  return kCropPictures[season >= 1 && season <= 4 ? static_cast<std::size_t>(season - 1) : 0u];
+}
+
+std::string FieldImageName(int field) { return "FieldImg" + std::to_string(field); }
+
+Byte& UseOf(GameState& s, int field) { return s.FieldState[static_cast<std::size_t>(field - 1)]; }
+
+bool IsField(int field) { return field >= 1 && field <= kFields; }
+
+}  // namespace
+
+const char* FieldPicture(Byte use, Byte season) {
+  switch (use) {
+    case kFieldCrops: return CropPicture(season);
+    case kFieldCattle: return "field.cattle";
+    case kFieldRuined: return "field.ruined";
+    case kFieldLeased: return "field.leased";
+    default: return "field.plain";
+  }
+}
+
+ClsFields::ClsFields(Game& game, int selectedField)
+    : SelectedField(selectedField), game_(game), seasonPicture_(CropPicture(game.state.Season)) {}
+
+void ClsFields::SetWorkers(Byte use) {
+  if (!IsField(SelectedField) || use > kFieldLeased) return;
+  GameState& s = game_.state;
+  const Integer crop = game_.session.Tables.CropsInfo[1];    // workers of a crop field
+  const Integer cattle = game_.session.Tables.CattleInfo[1];  // workers of a cattle field
+  Long freed = 0;
+  Long cropWorkers = 0, cattleWorkers = 0, leased = 0;
+  // Each change of use frees the workers of the old use and binds those of the
+  // new one. A ruined field binds nobody, and a field is ruined only after it
+  // has been cleared, so a worked field never turns to ruin here directly.
+  switch (UseOf(s, SelectedField) * 10 + use) {
+    case 1: freed = -crop; cropWorkers = crop; break;                                       // plain -> crops
+    case 2: freed = -cattle; cattleWorkers = cattle; break;                                 // plain -> cattle
+    case 4: leased = 1; break;                                                              // plain -> leased
+    case 10: freed = crop; cropWorkers = -crop; break;                                      // crops -> plain
+    case 12: freed = crop - cattle; cropWorkers = -crop; cattleWorkers = cattle; break;     // crops -> cattle
+    case 14: freed = crop; cropWorkers = -crop; leased = 1; break;                          // crops -> leased
+    case 20: freed = cattle; cattleWorkers = -cattle; break;                                // cattle -> plain
+    case 21: freed = cattle - crop; cropWorkers = crop; cattleWorkers = -cattle; break;     // cattle -> crops
+    case 24: freed = cattle; cattleWorkers = -cattle; leased = 1; break;                    // cattle -> leased
+    case 31: freed = -crop; cropWorkers = crop; break;                                      // ruined -> crops
+    case 32: freed = -cattle; cattleWorkers = cattle; break;                                // ruined -> cattle
+    case 34: leased = 1; break;                                                             // ruined -> leased
+    case 40: leased = -1; break;                                                            // leased -> plain
+    case 41: freed = -crop; cropWorkers = crop; leased = -1; break;                         // leased -> crops
+    case 42: freed = -cattle; cattleWorkers = cattle; leased = -1; break;                   // leased -> cattle
+    case 43: leased = -1; break;                                                            // leased -> ruined
+    default: return;                                                                        // no change of workers
+  }
+  s.FreePeople += freed;
+  s.CropWorkers = Wrap16(s.CropWorkers + cropWorkers);
+  s.CattleWorkers = Wrap16(s.CattleWorkers + cattleWorkers);
+  s.LeasedFields = Wrap8(s.LeasedFields + leased);
+}
+
+void ClsFields::SetField(Byte use) {
+  if (!IsField(SelectedField) || use > kFieldLeased) return;
+  UseOf(game_.state, SelectedField) = use;
+  if (ui::Form* main = game_.Screen(kMainScreen))
+    if (ui::Control* image = main->Find(FieldImageName(SelectedField)))
+      image->art = FieldPicture(use, game_.state.Season);
+}
+
+void ClsFields::ShowSmallFieldsBtns(bool show) {
+  ui::Form* main = game_.Screen(kMainScreen);
+  if (!main) return;
+  const ui::Control* field = show && IsField(SelectedField) ? main->Find(FieldImageName(SelectedField)) : nullptr;
+  // Clearing and leasing are always possible; crops are sown only in autumn,
+  // cattle put out only in winter.
+  const Byte season = game_.state.Season;
+  const std::array<bool, 4> allowed{true, season == 1, season == 2, true};
+  for (std::size_t k = 0; k < kFieldButtons.size(); ++k) {
+    ui::Control* button = main->Find(kFieldButtons[k]);
+    if (!button) continue;
+    if (!field) {
+      button->visible = false;
+      continue;
+    }
+    // Two by two, just right of the field.
+    const int column = static_cast<int>(k % 2), row = static_cast<int>(k / 2);
+    button->rect = {field->rect.x + field->rect.w + 4 + column * (kButtonSize + kButtonGap),
+                    field->rect.y + row * (kButtonSize + kButtonGap), kButtonSize, kButtonSize};
+    button->visible = allowed[k];
+    button->value = SelectedField;
+  }
+}
+
+void ClsFields::CalcFood() {
+  GameState& s = game_.state;
+  const BalanceTables& t = game_.session.Tables;
+  const Long level = s.ScienceLevel;
+  // Birds and wolves take a share of each field's yield; learning drives them
+  // off: a fifth at first, a tenth from level 2, and from level 4 the birds
+  // take a twentieth and the wolves nothing.
+  const int birdShare = level <= 1 ? 20 : level <= 3 ? 10 : 5;
+  const int wolfShare = level <= 1 ? 20 : level <= 3 ? 10 : 0;
+  s.Birds = Wrap8(Fix(static_cast<double>(5 * level + t.CropsInfo[0]) * birdShare / 100));
+  s.Wolves = Wrap8(Fix(static_cast<double>(level + t.CattleInfo[0]) * wolfShare / 100));
+  s.CropYield = Wrap16(20 * level + t.CropsInfo[0] - s.Birds);
+  s.CattleYield = Wrap16(5 * level + t.CattleInfo[0] - s.Wolves);
+  // A ruined village works its fields at 55 %; without the windmill only a
+  // fifth of the grain can be milled. Computed in full width, so a large yield
+  // keeps its true share.
+  if (s.Village1State != kNone) {
+    s.CropYield = Wrap16(Fix(static_cast<double>(s.CropYield) * 55 / 100));
+    s.CattleYield = Wrap16(Fix(static_cast<double>(s.CattleYield) * 55 / 100));
+  }
+  if (s.Windmill1State != kNone) s.CropYield = Wrap16(Fix(static_cast<double>(s.CropYield) * 20 / 100));
+
+  seasonPicture_ = CropPicture(s.Season);
+  switch (s.Season) {
+    case 1: {
+      // The harvest: every crop field brings in its yield.
+      ui::Form* main = game_.Screen(kMainScreen);
+      for (int field = 1; field <= kFields; ++field) {
+        if (UseOf(s, field) != kFieldCrops) continue;
+        s.Crops += s.CropYield;
+        if (main)
+          if (ui::Control* image = main->Find(FieldImageName(field))) image->art = seasonPicture_;
+      }
+      break;
+    }
+    case 2:
+      // The herds are slaughtered for the winter.
+      PaintCropFields();
+      for (int field = 1; field <= kFields; ++field)
+        if (UseOf(s, field) == kFieldCattle) s.Meat += s.CattleYield;
+      break;
+    default: PaintCropFields(); break;
+  }
+}
+
+void ClsFields::PaintCropFields() {
+  ui::Form* main = game_.Screen(kMainScreen);
+  if (!main) return;
+  for (int field = 1; field <= kFields; ++field)
+    if (UseOf(game_.state, field) == kFieldCrops)
+      if (ui::Control* image = main->Find(FieldImageName(field))) image->art = seasonPicture_;
+}
+
+int ChosenField(Game& game) {
+  ui::Form* main = game.Screen(kMainScreen);
+  const ui::Control* button = main ? main->Find(kFieldButtons[0]) : nullptr;
+  return button && IsField(button->value) ? button->value : 0;
+}
+
+void FieldRightDown(Game& game, int field) {
+  if (!IsField(field) || UseOf(game.state, field) == kFieldRuined) return;
+  PlaySound(game, "rollover01.wav");
+  // One small menu at a time: the village buttons give way.
+  if (ui::Form* main = game.Screen(kMainScreen))
+    for (const char* name : {"Village1Pic", "Village2Pic"})
+      if (ui::Control* button = main->Find(name)) button->visible = false;
+  ClsFields fields(game, field);
+  fields.ShowSmallFieldsBtns(false);
+  fields.ShowSmallFieldsBtns(true);
+}
+
+void FieldClick(Game& game, int field) {
+  if (!IsField(field)) return;
+  switch (UseOf(game.state, field)) {
+    case kFieldCrops:
+      PlaySound(game, "crops01.wav");
+      game.ShowModal("CropsFrm");
+      break;
+    case kFieldCattle:
+      PlaySound(game, "cattle01.wav");
+      game.ShowModal("CattleFrm");
+      break;
+    default: break;
+  }
+}
+
+void FieldButtonClick(Game& game, int button) {
+  ClsFields fields(game, ChosenField(game));
+  const BalanceTables& t = game.session.Tables;
+  // Sowing and stocking need the full crew of the new use free, even when the
+  // field's present use would give some of its workers back.
+  switch (button) {
+    case 1: PlaySound(game, "plain01.wav"); break;
+    case 2:
+      PlaySound(game, "crops01.wav");
+      if (game.state.FreePeople < t.CropsInfo[1]) return;
+      break;
+    case 3:
+      PlaySound(game, "cattle01.wav");
+      if (game.state.FreePeople < t.CattleInfo[1]) return;
+      break;
+    case 4: PlaySound(game, "tax01.wav"); break;
+    default: return;
+  }
+  constexpr std::array<Byte, 4> uses{kFieldPlain, kFieldCrops, kFieldCattle, kFieldLeased};
+  const Byte use = uses[static_cast<std::size_t>(button - 1)];
+  fields.SetWorkers(use);
+  fields.SetField(use);
+  fields.ShowSmallFieldsBtns(false);
+  if (ui::Form* main = game.Screen(kMainScreen)) main->Activate();
+}
+
+void FeedPeople(GameState& s) {
+  if (s.Meat < 1) s.EatMeat = false;
+  if (s.Crops < 1) s.EatCrops = false;
+  if (s.EatMeat) {
+    s.Meat = CLng(s.Meat - Fix(s.People / 12.0));
+    s.Happiness = Wrap16(s.Happiness + 5);
+    s.Health = Wrap16(s.Health + 5);
+  } else {
+    s.Happiness = Wrap16(s.Happiness - 9);
+    s.Health = Wrap16(s.Health - 9);
+  }
+  if (s.EatCrops) {
+    s.Crops = CLng(s.Crops - Fix(s.People / 4.0));
+    s.Happiness = Wrap16(s.Happiness + 3);
+    s.Health = Wrap16(s.Health + 3);
+  } else {
+    s.Happiness = Wrap16(s.Happiness - 6);
+    s.Health = Wrap16(s.Health - 6);
+  }
+}
+
+void ClearRuinedFields(Game& game) {
+  ClsFields fields(game);
+  for (int field = 1; field <= kFields; ++field) {
+    if (UseOf(game.state, field) != kFieldRuined) continue;
+    fields.SelectedField = field;
+    fields.SetWorkers(kFieldPlain);
+    fields.SetField(kFieldPlain);
+  }
+}
+
+bool BlightStrike(Game& game) {
+  const Byte difficulty = game.session.Difficulty;
+  if (difficulty != 2 && difficulty != 3) return false;
+  const Long draw = Int(game.rng.Next() * 100 + 50);  // 50..149
+  if (draw < (difficulty == 2 ? 130 : 110)) return false;
+  static constexpr std::array<int, 3> kNormal{1, 3, 4};
+  static constexpr std::array<int, 5> kHard{1, 3, 4, 7, 9};
+  const int* hit = difficulty == 2 ? kNormal.data() : kHard.data();
+  const std::size_t count = difficulty == 2 ? kNormal.size() : kHard.size();
+  ClsFields fields(game);
+  bool struck = false;
+  for (std::size_t k = 0; k < count; ++k) {
+    if (UseOf(game.state, hit[k]) == kFieldPlain) continue;
+    fields.SelectedField = hit[k];
+    fields.SetWorkers(kFieldPlain);  // frees the workers; a leased field stops paying
+    fields.SetField(kFieldRuined);
+    struck = true;
+  }
+  // Only fields in use can be ruined; a blight over plain fields goes unnoticed.
+  if (struck) PostMessage(game, kCountyAffairs, kBlightMessage);
+  return true;
+}
+
+}  // namespace liege

@@ -1,0 +1,317 @@
+#include "core/end_turn.hpp"
+
+#include <gtest/gtest.h>
+
+#include "core/main_screen.hpp"
+#include "core/new_level.hpp"
+#include "core/save_games.hpp"
+#include "core/save_record.hpp"
+#include "core/screen_support.hpp"
+#include "economy/cutters.hpp"
+#include "economy/economy_screens.hpp"
+#include "test_support.hpp"
+
+namespace liege {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Plays modal screens as the window would: the timers run until the screen
+// closes. It notes what the county looked like while each screen was open.
+class TimerLoop : public ui::ModalLoop {
+ public:
+  explicit TimerLoop(Game& game) : game_(game) {}
+  void RunUntilClosed(ui::Form& form) override {
+    const ui::Form* main = game_.Screen(kMainScreen);
+    seen.push_back(form.Name() + (main && main->enabled ? " over an enabled county" : " over a waiting county") +
+                   " in turn " + std::to_string(game_.state.Turn));
+    while (!form.Closed() && game_.timers.RunUntilIdle(1) == 1) {
+    }
+    form.Close();
+  }
+  std::vector<std::string> seen;
+
+ private:
+  Game& game_;
+};
+
+// A screen that notes that it was opened.
+class StubFrm : public ui::Form {
+ public:
+  StubFrm(std::string name, std::vector<std::string>& opened) : Form(std::move(name), 10, 10), opened_(opened) {}
+  void Load() override {
+    opened_.push_back(Name());
+    Close();
+  }
+
+ private:
+  std::vector<std::string>& opened_;
+};
+
+struct EndTurn : testing::Test {
+  test::TestGame t{7};
+  GameState& s = t.game.state;
+  std::vector<std::string> opened;
+
+  void SetUp() override {
+    t.services.soundOutputs = 1;
+    ASSERT_FALSE(StartLevel(t.game, [] {}).ended);
+    for (const char* name : {"TipsFrm", "MovieFrm", "MessagesFrm"})
+      t.game.RegisterScreen(name, [this, name](Game&) { return std::make_unique<StubFrm>(name, opened); });
+  }
+  ui::Form& ShowMainScreen() {
+    RegisterMainScreens(t.game);
+    RegisterEndTurnScreen(t.game);
+    RegisterCountyWorksScreens(t.game);
+    ui::Form& main = *t.game.Screen(kMainScreen);
+    t.game.screens.ShowMain(main);
+    return main;
+  }
+  void NoScreenEffects(bool on) { t.game.session.Startup.Integers[1] = on ? 1 : 0; }
+  void Key(ui::Form& form, const char* name) {
+    const auto key = ui::ParseKey(name);
+    form.DispatchKey(*key, true);
+    form.DispatchKey(*key, false);
+  }
+};
+
+TEST_F(EndTurn, IncomeComesInOnlyWhileThePeopleHaveFood) {
+  struct Case {
+    Long crops, meat;
+    Byte tax, goldBonus, leased;
+    Long gold;
+    Integer happiness;
+  };
+  const Case cases[] = {
+      {1, 1, 30, 0, 0, 1450, 43},       // 3000 people at 30 %: +450, happiness - 7
+      {0, 500, 30, 0, 0, 1000, 43},     // no crops: no gold, but the tax still weighs
+      {500, 0, 30, 120, 2, 1000, 43},   // no meat: neither the thieves' gold nor the leases
+      {500, 500, 0, 120, 2, 1180, 50},  // no tax, no toll
+      {500, 500, 7, 0, 0, 1105, 49},    // 7 % costs 1 a season ..
+      {500, 500, 8, 0, 0, 1120, 48},    // .. 8 % costs 2
+  };
+  SetDifficultyTables(t.game.session.Tables, 2);
+  for (const Case& c : cases) {
+    s.People = 3000;
+    s.Gold = 1000;
+    s.Happiness = 50;
+    s.Crops = c.crops;
+    s.Meat = c.meat;
+    s.TaxRate = c.tax;
+    s.GoldBonus = c.goldBonus;
+    s.LeasedFields = c.leased;
+    s.WoodBonus = 7;
+    s.WoodSlot = {1, 0, 0, 0, 0};
+    s.WoodCutters = 1;
+    s.Wood = 0;
+    SettleIncome(t.game);
+    EXPECT_EQ(s.Gold, c.gold);
+    EXPECT_EQ(s.Happiness, c.happiness);
+    EXPECT_EQ(s.Wood, 155 + 7);  // the materials come in always
+    EXPECT_EQ(s.PrevGold, 1000);
+    EXPECT_EQ(s.PrevHappiness, 50);
+  }
+}
+
+TEST_F(EndTurn, BirthsAndDeathsTurnAgainstALargeCounty) {
+  struct Case {
+    Long people, least, most;
+  };
+  const Case cases[] = {{3000, -29, 29}, {4999, -29, 29}, {5000, -429, -276}, {9000, -429, -276}};
+  for (const Case& c : cases) {
+    Long least = 1000, most = -1000;
+    for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+      t.game.rng = Rng(seed);
+      s.People = c.people;
+      BirthsAndDeaths(t.game);
+      least = std::min(least, s.People - c.people);
+      most = std::max(most, s.People - c.people);
+    }
+    EXPECT_GE(least, c.least) << c.people;
+    EXPECT_LE(most, c.most) << c.people;
+    EXPECT_LT(least, most);
+  }
+}
+
+TEST_F(EndTurn, ThePeoplesMoodDrawsOrDrivesThemAway) {
+  struct Case {
+    Integer happiness;
+    Long least, most;
+  };
+  const Case cases[] = {{24, -89, -60}, {25, -69, -50}, {49, -69, -50}, {50, 50, 69}, {74, 50, 69}, {75, 60, 89}};
+  for (const Case& c : cases) {
+    for (std::uint64_t seed = 1; seed <= 100; ++seed) {
+      t.game.rng = Rng(seed);
+      s.People = 3000;
+      s.Happiness = c.happiness;
+      PeopleMood(t.game);
+      EXPECT_GE(s.People - 3000, c.least) << c.happiness;
+      EXPECT_LE(s.People - 3000, c.most) << c.happiness;
+    }
+  }
+}
+
+TEST_F(EndTurn, ArmiesMarchAsFarAsTheirMoraleAllows) {
+  const std::array<std::pair<Single, Byte>, 5> cases{{{49.9f, 1}, {50, 2}, {74, 2}, {75, 3}, {-20, 1}}};
+  for (const auto& [moral, moves] : cases) {
+    s.Moral = moral;
+    s.ArmyExists = {true, false, true};
+    s.ArmyMoves = {0, 0, 0};
+    DoEndTurn(t.game);
+    EXPECT_EQ(s.ArmyMoves, (std::array<Byte, 3>{moves, 0, moves})) << moral;
+  }
+}
+
+TEST_F(EndTurn, TheAutomaticSaveHoldsTheCountyBeforeTheSeason) {
+  NoScreenEffects(true);
+  t.game.session.Options.AutoSave = true;
+  const SaveRecord before = PackSaveRecord(s);
+  EndTurnCommand(t.game);
+  EXPECT_EQ(s.Turn, 2);
+  const auto saved = test::ReadBytes(t.dir.Path() / "Save Game" / "AutoSave.s7_");
+  ASSERT_EQ(saved.size(), before.size());
+  EXPECT_TRUE(std::equal(saved.begin(), saved.end(), before.begin()));
+  // With the option off, nothing is written.
+  t.game.session.Options.AutoSave = false;
+  EndTurnCommand(t.game);
+  EXPECT_EQ(test::ReadBytes(t.dir.Path() / "Save Game" / "AutoSave.s7_"), saved);
+}
+
+TEST_F(EndTurn, ASaveThatCannotBeWrittenIsToldAfterTheSeason) {
+  NoScreenEffects(true);
+  t.game.session.Options.AutoSave = true;
+  t.game.session.Options.DeleteMsg = true;  // the lists are emptied as the season begins
+  fs::remove_all(t.dir.Path() / "Save Game");
+  test::WriteText(t.dir.Path() / "Save Game", "not a folder");
+  EndTurnCommand(t.game);
+  EXPECT_EQ(s.Turn, 2);
+  const MessageLists& lists = t.game.session.Messages;
+  const auto& county = lists.entries[1];
+  EXPECT_NE(std::find(county.begin(), county.begin() + lists.counts[1], 0), county.begin() + lists.counts[1]);
+  EXPECT_FALSE(t.game.session.Texts.Utf8(1, 0).empty());
+}
+
+TEST_F(EndTurn, TheCountyWaitsWhileTheScreenFadesAndTheIconTurns) {
+  ui::Form& main = ShowMainScreen();
+  TimerLoop loop(t.game);
+  t.game.screens.SetLoop(&loop);
+  NoScreenEffects(false);
+  t.game.session.Options.AutoSave = false;
+  ASSERT_EQ(main.Dispatch({ui::EventKind::Click, "EndTurnBtn", 0, {}}), ui::Refusal::None);
+  // The season passed after the fade, while the county waited.
+  EXPECT_EQ(loop.seen, (std::vector<std::string>{"EndTurnFrm over a waiting county in turn 1"}));
+  EXPECT_EQ(s.Turn, 2);
+  EXPECT_FALSE(t.game.timers.IsEnabled(kEndTurnFadeTimer));
+  // The icon goes on turning after the season; once it has gone round, the
+  // county takes orders again.
+  EXPECT_FALSE(main.enabled);
+  t.game.timers.RunUntilIdle(100);
+  EXPECT_TRUE(main.enabled);
+  EXPECT_FALSE(main["EndTurnIcon"].visible);
+  EXPECT_EQ(t.game.screens.Stack().size(), 1u);
+  t.game.screens.SetLoop(nullptr);
+}
+
+TEST_F(EndTurn, WithoutScreenEffectsTheSeasonPassesAtOnceAndTheIconStillTurns) {
+  ui::Form& main = ShowMainScreen();
+  NoScreenEffects(true);
+  Key(main, "Enter");  // Enter alone ends nothing
+  EXPECT_EQ(s.Turn, 1);
+  Key(main, "Ctrl+Enter");
+  EXPECT_EQ(s.Turn, 2);
+  EXPECT_FALSE(main.enabled);
+  // No second turn while the icon turns.
+  EXPECT_EQ(main.DispatchKey(*ui::ParseKey("Ctrl+Enter"), false), ui::Refusal::FormDisabled);
+  std::vector<std::string> frames;
+  for (int tick = 0; tick < 5; ++tick) {
+    ASSERT_TRUE(t.game.timers.Fire(kEndTurnIconTimer));
+    frames.push_back(main["EndTurnIcon"].visible ? main["EndTurnIcon"].art : "");
+  }
+  EXPECT_EQ(frames, (std::vector<std::string>{"icon.turn0", "icon.turn1", "icon.turn2", "icon.turn3", ""}));
+  EXPECT_TRUE(main.enabled);
+  EXPECT_FALSE(t.game.timers.IsEnabled(kEndTurnIconTimer));
+  Key(main, "Ctrl+Enter");
+  EXPECT_EQ(s.Turn, 3);
+}
+
+TEST_F(EndTurn, TheNewSeasonIsHeardAndShown) {
+  ui::Form& main = ShowMainScreen();
+  NoScreenEffects(true);
+  const std::array<const char*, 4> sounds{"fauna02.wav", "fauna03.wav", "fauna04.wav", "fauna01.wav"};
+  for (const char* sound : sounds) {
+    s.Gold = 123456;
+    EndTurnCommand(t.game);
+    t.game.timers.RunUntilIdle(100);
+    const auto ambient = std::find_if(t.services.played.rbegin(), t.services.played.rend(),
+                                      [](const auto& p) { return p.first == SoundChannel::Ambient; });
+    ASSERT_NE(ambient, t.services.played.rend());
+    EXPECT_EQ(fs::path(ambient->second).filename(), sound);
+    EXPECT_EQ(main["GoldLbl"].Utf8(), std::to_string(s.Gold));
+  }
+}
+
+TEST_F(EndTurn, TheObjectivesOpenOnceTheMainGoalIsReached) {
+  struct Case {
+    bool first, second, rivalAlive, opens;
+  };
+  const Case cases[] = {{true, false, false, false},
+                        {false, true, false, false},
+                        {false, false, true, false},
+                        {false, false, false, true}};
+  for (const Case& c : cases) {
+    opened.clear();
+    s.MissionTarget1Open = c.first;
+    s.MissionTarget2Open = c.second;
+    s.Rival1.Alive = c.rivalAlive;
+    CheckLevelGoal(t.game);
+    EXPECT_EQ(opened, c.opens ? std::vector<std::string>{"TipsFrm"} : std::vector<std::string>{});
+  }
+}
+
+TEST_F(EndTurn, TheMessagesAreClearedAndShownAsTheOptionsSay) {
+  NoScreenEffects(true);
+  t.game.session.Options.AutoSave = false;
+  t.game.session.Messages.counts = {8, 8};
+  t.game.session.Options.DeleteMsg = false;
+  t.game.session.Options.ShowMessagesAfterTurn = 1;
+  EndTurnCommand(t.game);
+  EXPECT_EQ(t.game.session.Messages.counts[0], 8);
+  EXPECT_EQ(opened, (std::vector<std::string>{"MessagesFrm"}));
+  t.game.session.Options.DeleteMsg = true;
+  t.game.session.Options.ShowMessagesAfterTurn = 0;
+  EndTurnCommand(t.game);
+  EXPECT_LT(t.game.session.Messages.counts[0], 8);
+  EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(EndTurn, TheSeasonsEventMoviesAreShownOnceAtTheEnd) {
+  s.ScoutTarget = 3;
+  s.ScoutTurnsLeft = 1;
+  DoEndTurn(t.game);
+  EXPECT_EQ(opened, (std::vector<std::string>{"MovieFrm"}));
+  EXPECT_EQ(EndTurnMemory(t.game).Movies, (std::array<Byte, 3>{}));
+  DoEndTurn(t.game);
+  EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(EndTurn, ASeededGameReplaysExactly) {
+  const auto play = [](std::uint64_t seed) {
+    test::TestGame g(seed);
+    StartLevel(g.game, [] {});
+    g.game.session.Options.AutoSave = false;
+    g.game.session.Startup.Integers[1] = 1;
+    // Set the county to work, so that every part of the season has something to do.
+    ClickSlot(g.game.state, g.game.session.Tables, Material::Wood, 1);
+    ClickSlot(g.game.state, g.game.session.Tables, Material::Ore, 1);
+    g.game.state.SellShare = 10;
+    for (int turn = 0; turn < 120; ++turn) EndTurnCommand(g.game);
+    return g.game.state;
+  };
+  const GameState first = play(31);
+  EXPECT_EQ(play(31), first);
+  EXPECT_NE(play(32), first);
+  EXPECT_EQ(first.Turn, 121);
+}
+
+}  // namespace
+}  // namespace liege
