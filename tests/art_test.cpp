@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -109,6 +110,7 @@ TEST(CountyMap, AnEmptyLayoutPaintsNothing) {
 
 TEST(Sprites, EveryPictureHasItsSizeAndAShapeOnAClearGround) {
   for (const auto& key : art::SpriteKeys()) {
+    if (key.starts_with("fade")) continue;  // the see-through sheets have a test of their own
     const auto [w, h] = art::SpriteSize(key);
     for (const auto& size : {std::pair{w, h}, std::pair{37, 23}}) {
       const Image image = art::PaintSprite(key, size.first, size.second);
@@ -135,8 +137,58 @@ TEST(Sprites, EachNameHasAPictureOfItsOwn) {
   for (const auto& key : keys) images.push_back(art::PaintSprite(key, 48, 48));
   for (std::size_t a = 0; a < keys.size(); ++a) {
     EXPECT_EQ(art::PaintSprite(keys[a], 48, 48).pixels, images[a].pixels) << keys[a];
-    for (std::size_t b = a + 1; b < keys.size(); ++b) EXPECT_NE(images[a].pixels, images[b].pixels) << keys[a] << " " << keys[b];
+    for (std::size_t b = a + 1; b < keys.size(); ++b) {
+      // Names that share a picture (the message box's modes) show exactly the same one.
+      if (art::SharedPicture(keys[a]) == art::SharedPicture(keys[b])) {
+        EXPECT_EQ(images[a].pixels, images[b].pixels) << keys[a] << " " << keys[b];
+      } else {
+        EXPECT_NE(images[a].pixels, images[b].pixels) << keys[a] << " " << keys[b];
+      }
+    }
   }
+}
+
+TEST(Sprites, EveryNameTheScreensUseHasAPicture) {
+  std::vector<std::string> wanted = {"fade", "bar", "arrow.up", "arrow.down", "slot.used", "slot.free", "icon.tick",
+                                     "icon.arrow", "icon.crown", "icon.tax", "icon.garrison", "icon.season", "icon.birds",
+                                     "icon.wolves", "icon.firearrows", "icon.pikes", "icon.stones", "icon.oil",
+                                     "status.scout", "status.assassin", "status.army.ready", "status.army.resting",
+                                     "science.crops1", "science.cattle1", "science.cattle2", "weather.autumn",
+                                     "weather.winter", "weather.spring", "weather.summer", "button.Image1",
+                                     "button.EndTurnBtn", "button.TaxBtn", "button.cancel", "button.castle",
+                                     "button.ungarrison", "button.attack", "button.plunder"};
+  for (int k = 0; k < 24; ++k) wanted.push_back("msg.mode" + std::to_string(k));
+  for (int k = 0; k < 4; ++k) wanted.push_back("icon.turn" + std::to_string(k));
+  for (const char* b : {"Messagess", "Menu", "Realm", "Preview", "People", "Science", "Diplo", "Build", "Blacksmith",
+                        "Army", "Special", "Weather", "Next"})
+    wanted.push_back(std::string("button.") + b + "Btn");
+  for (const char* w : {"bow", "club", "sword", "helebard", "twohand", "mace", "pike", "cross", "chainmail", "plate",
+                        "shield"})
+    for (const char* tail : {"", ".anim"}) wanted.push_back(std::string("smith.") + w + tail);
+  const auto& keys = art::SpriteKeys();
+  for (const auto& key : wanted) EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
+  EXPECT_EQ(art::SharedPicture("smith.mace.anim"), "smith.mace");
+  EXPECT_EQ(art::SharedPicture("msg.mode12"), art::SharedPicture("msg.mode9"));
+  EXPECT_NE(art::SharedPicture("msg.mode22"), art::SharedPicture("msg.mode0"));
+}
+
+// The end-of-turn sheet is one even, dark, see-through colour, darker step by step.
+TEST(Sprites, TheFadeDarkensEvenlyStepByStep) {
+  int last = -1;
+  for (int k = 0; k <= 6; ++k) {
+    const Image sheet = art::PaintSprite("fade." + std::to_string(k), 40, 30);
+    const std::uint32_t first = sheet.pixels.front();
+    for (std::uint32_t pixel : sheet.pixels) ASSERT_EQ(pixel, first) << k;
+    const int alpha = art::Alpha(first);
+    EXPECT_GT(alpha, last);
+    if (alpha > 0) {
+      EXPECT_LT(art::Red(first) + art::Green(first) + art::Blue(first), 90);
+    }
+    last = alpha;
+  }
+  EXPECT_LT(art::Alpha(art::PaintSprite("fade.0", 8, 8).pixels[0]), 10);
+  EXPECT_NEAR(last, 0.85 * 255, 4);
+  EXPECT_EQ(art::PaintSprite("fade", 40, 30).pixels, art::PaintSprite("fade.6", 40, 30).pixels);
 }
 
 TEST(Sprites, TheParchmentTiles) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <string>
 
 #include "art/canvas.hpp"
 #include "art/noise.hpp"
@@ -780,6 +781,532 @@ void Icon(Pen& p, std::string_view what) {
   }
 }
 
+// ---- the pictures of the screens ------------------------------------------------
+
+constexpr Color kSteel = Rgb(0xDADFE4);
+constexpr Color kSteelDark = Rgb(0x7E8792);
+constexpr Color kLeaf = Rgb(0x6F9A3C);
+
+// A line through the picture to draw along: `u` runs from `a` towards `b`, `v`
+// across it, both in design units. Weapons lie along one.
+struct Axis {
+  Vec2 o, d, n;
+  Vec2 operator()(float u, float v) const { return {o.x + d.x * u + n.x * v, o.y + d.y * u + n.y * v}; }
+};
+Axis AxisFrom(Vec2 a, Vec2 b) {
+  const Vec2 d = (b - a) * (1 / std::hypot(b.x - a.x, b.y - a.y));
+  return {a, d, {-d.y, d.x}};
+}
+
+// A filled shape of any number of points, outlined in ink.
+void Poly(Pen& p, const std::vector<Vec2>& design, const Paint& fill, bool outline = true) {
+  std::vector<Vec2> points;
+  for (const Vec2& v : design) points.push_back(p.P(v));
+  if (outline) p.c.StrokePolyline(points, p.Line() * 1.6f, ink::kLine, true);
+  p.c.FillPolygon(points, fill);
+}
+void Polyline(Pen& p, const std::vector<Vec2>& design, float width, const Paint& paint) {
+  std::vector<Vec2> points;
+  for (const Vec2& v : design) points.push_back(p.P(v));
+  p.c.StrokePolyline(points, std::max(p.S(width), 0.7f), paint);
+}
+// The wheel of the year: a quarter for each season around a golden hub.
+void YearWheel(Pen& p) {
+  const Color seasons[] = {Rgb(0x9CC05A), ink::kGold, Rgb(0xD0702A), Rgb(0xE4ECF2)};
+  p.Circle(50, 52, 44, ink::kLine);
+  for (int q = 0; q < 4; ++q) {
+    std::vector<Vec2> wedge = {{50, 52}};
+    for (int k = 0; k <= 12; ++k) {
+      const float t = (static_cast<float>(q) + static_cast<float>(k) / 12) * kPi / 2 - kPi;
+      wedge.push_back({50 + std::cos(t) * 42, 52 + std::sin(t) * 42});
+    }
+    Poly(p, wedge, p.Grad(10, 10, Shade(seasons[q], 1.15f), 90, 94, Shade(seasons[q], 0.8f)));
+  }
+  p.Circle(50, 52, 10, p.Grad(40, 42, ink::kGoldLight, 60, 62, ink::kGoldDark));
+}
+
+// The evenly dark sheet laid over the whole screen between turns.
+void Fade(Canvas& c, float alpha) {
+  for (int y = 0; y < c.Height(); ++y)
+    for (int x = 0; x < c.Width(); ++x) c.Set(x, y, Rgb(0x0E0A06, alpha));
+}
+
+// An hourglass turned by `turn` quarters of a half turn; `sand` is how much is
+// still in the upper bulb (0..1).
+void Hourglass(Pen& p, float turn, float sand) {
+  // Tilted, it is drawn smaller so that its corners stay in the picture.
+  const float a = turn * kPi / 4, k = turn == 0 ? 1.0f : (static_cast<int>(turn) % 2 ? 0.76f : 0.92f);
+  const float ca = std::cos(a) * k, sa = std::sin(a) * k;
+  const auto r = [&](float x, float y) { return Vec2{50 + (x - 50) * ca - (y - 52) * sa, 52 + (x - 50) * sa + (y - 52) * ca}; };
+  p.Shape({r(30, 18), r(70, 18), r(54, 50), r(70, 84), r(30, 84), r(46, 50)}, Rgb(0xDCE8E6, 0.55f));
+  if (turn == 0) {
+    const float top = 46 - sand * 18;
+    p.Fill({r(50 - (50 - top) * 0.5f, top), r(50 + (50 - top) * 0.5f, top), r(51.5f, 49), r(48.5f, 49)}, ink::kGold);
+    p.Stroke({r(50, 49), r(50, 80)}, 1.4f, ink::kGold);
+    const float pile = 84 - (1 - sand) * 20;
+    p.Fill({r(34, 84), r(50, pile), r(66, 84)}, p.Grad(40, pile, ink::kGoldLight, 60, 84, ink::kGoldDark));
+  } else {
+    // Sand slides to the low side of the upper bulb.
+    p.Fill({r(34, 22), r(66, 22), r(56, 40), r(44, 40)}, p.Grad(34, 22, ink::kGoldLight, 66, 40, ink::kGoldDark));
+  }
+  for (float x : {27.0f, 73.0f}) p.Beam(r(x, 16), r(x, 86), 2.2f, ink::kWood);
+  for (float y : {12.0f, 88.0f}) p.Shape({r(20, y - 5), r(80, y - 5), r(80, y + 5), r(20, y + 5)}, p.Grad(20, y - 5, ink::kWoodLight, 80, y + 5, ink::kTimber));
+}
+
+void Tool(Pen& p, Vec2 hand, Vec2 end) {
+  p.Beam(hand, end, 2.2f, ink::kWood);
+  const Axis a = AxisFrom(hand, end);
+  p.Shape({a(34, -3), a(34, 14), a(40, 16), a(40, -3)}, p.Grad(end.x - 8, end.y, kSteel, end.x + 8, end.y + 10, kSteelDark));
+}
+
+void Slot(Pen& p, bool used) {
+  p.Ellipse(50, 88, 40, 9, Rgb(0x8A6440, 0.35f), false);
+  for (int k = 0; k < 10; ++k) {
+    const float t = static_cast<float>(k) / 10 * 2 * kPi;
+    p.Ellipse(50 + std::cos(t) * 40, 88 + std::sin(t) * 9, 4.5f, 3, p.Grad(46, 84, ink::kStone, 54, 92, ink::kStoneDark));
+  }
+  if (used) {
+    Figure(p, 46, 90, 76, Rgb(0x8A5A30), false);
+    Tool(p, {58, 64}, {84, 24});
+  } else {
+    p.Beam({50, 88}, {50, 50}, 2.2f, ink::kWood);
+    p.Shape({{50, 50}, {76, 56}, {50, 64}}, ink::kGoldLight);
+  }
+}
+
+void Sword(Pen& p, const Axis& a, float length, float width, float grip, Color guard = ink::kGold) {
+  p.Shape({a(grip + 1, -width), a(length - width * 2.2f, -width), a(length, 0), a(length - width * 2.2f, width), a(grip + 1, width)},
+          p.Grad(a(0, -width).x, a(0, -width).y, kSteel, a(0, width).x, a(0, width).y, kSteelDark));
+  p.Stroke({a(grip + 4, 0), a(length - width * 3, 0)}, width * 0.3f, WithAlpha(kSteelDark, 0.6f));
+  p.Beam(a(2, 0), a(grip, 0), width * 0.9f, ink::kTimber);
+  p.Beam(a(grip, -width * 3), a(grip, width * 3), width * 0.8f, guard);
+  p.Circle(a(0, 0).x, a(0, 0).y, width * 1.1f, guard);
+}
+
+void CrossedSwords(Pen& p) {
+  Sword(p, AxisFrom({18, 90}, {86, 12}), 100, 4.5f, 18);
+  Sword(p, AxisFrom({82, 90}, {14, 12}), 100, 4.5f, 18);
+}
+
+void Scroll(Pen& p, bool seal) {
+  p.Rect(20, 20, 80, 80, p.Grad(20, 20, Rgb(0xF2E4BC), 80, 80, Rgb(0xD4BC86)));
+  for (float y : {18.0f, 82.0f}) {
+    p.Ellipse(50, y, 34, 7, p.Grad(16, y - 7, Rgb(0xE8D6A6), 84, y + 7, Rgb(0xB69C64)));
+    p.Ellipse(16, y, 4, 7, Rgb(0xC4A972));
+  }
+  for (float y = 32; y < 72; y += 9) p.Stroke({{28, y}, {y > 60 ? 54.0f : 72.0f, y}}, 1.6f, Rgb(0x6A5438, 0.7f));
+  if (seal) {
+    p.Fill({{60, 70}, {56, 96}, {63, 90}, {68, 96}, {66, 70}}, Rgb(0x8E2A22));
+    p.Circle(64, 70, 10, p.Grad(54, 60, Rgb(0xD0483A), 74, 80, Rgb(0x8E2A22)));
+    p.Circle(64, 70, 5, Rgb(0xA83428), false);
+  }
+}
+
+void Skull(Pen& p) {
+  p.Beam({12, 94}, {74, 30}, 2.2f, ink::kTimber);
+  p.Shape({{56, 46}, {96, 40}, {80, 58}, {94, 74}, {62, 66}}, p.Grad(56, 40, Shade(ink::kRival1, 1.1f), 96, 74, Shade(ink::kRival1, 0.6f)));
+  p.Ellipse(40, 50, 26, 24, p.Grad(20, 26, Rgb(0xF2EAD6), 60, 74, Rgb(0xB8AC90)));
+  p.Rect(28, 64, 52, 82, p.Grad(28, 64, Rgb(0xE8DFC8), 52, 82, Rgb(0xB8AC90)));
+  p.Ellipse(31, 52, 6, 7, ink::kLine, false);
+  p.Ellipse(49, 52, 6, 7, ink::kLine, false);
+  p.Fill({{40, 60}, {36, 68}, {44, 68}}, ink::kLine);
+  for (float x : {34.0f, 40.0f, 46.0f}) p.Stroke({{x, 72}, {x, 82}}, 1.2f, ink::kLine);
+}
+
+void Church(Pen& p) {
+  p.Shadow(54, 94, 46, 6);
+  House(p, 12, 94, 36, 40, 34, 22, ink::kWall, ink::kSlate);
+  Tower(p, 30, 50, 16, 18, 1, ink::kSlate);
+  p.Beam({30, 8}, {30, 0.5f}, 1.0f, ink::kGold);
+  p.Beam({26.5f, 4}, {33.5f, 4}, 1.0f, ink::kGold);
+}
+
+void Weapon(Pen& p, std::string_view what) {
+  const Axis a = AxisFrom({16, 90}, {86, 14});
+  const float len = 103;
+  if (what == "bow") {
+    const Axis b = AxisFrom({20, 86}, {84, 14});
+    std::vector<Vec2> limb;
+    for (int k = 0; k <= 20; ++k) {
+      const float t = static_cast<float>(k) / 20;
+      limb.push_back(b(t * 96, -std::sin(t * kPi) * 26));
+    }
+    Polyline(p, limb, 7, ink::kLine);
+    Polyline(p, limb, 4, p.Grad(20, 86, ink::kWoodLight, 84, 14, ink::kWood));
+    p.Stroke({b(0, 0), b(96, 0)}, 1.0f, ink::kCloth);
+    p.Beam(b(48, 4), b(48, -44), 1.2f, ink::kWoodLight);
+    p.Shape({b(42, -42), b(48, -54), b(54, -42)}, kSteel);
+    p.Fill({b(44, 6), b(48, 0), b(52, 6), b(48, 12)}, ink::kRival1);
+  } else if (what == "club") {
+    p.Shape({a(0, -3), a(len * 0.55f, -6), a(len * 0.9f, -12), a(len, -6), a(len, 6), a(len * 0.9f, 12), a(len * 0.55f, 6), a(0, 3)},
+            p.Grad(20, 20, ink::kWoodLight, 80, 80, ink::kTimber));
+    for (float u : {62.0f, 80.0f, 92.0f}) p.c.FillCircle(p.P(a(u, u > 70 ? 6.0f : -3.0f)), p.S(2.2f), ink::kTimber);
+    p.Beam(a(4, 0), a(22, 0), 3.5f, ink::kSoilDark);
+  } else if (what == "sword") {
+    Sword(p, a, len, 5, 20);
+  } else if (what == "twohand") {
+    Sword(p, a, len, 4.2f, 30, kSteelDark);
+    p.Beam(a(16, 0), a(28, 0), 3.8f, ink::kRival1);
+  } else if (what == "helebard" || what == "pike") {
+    p.Beam(a(0, 0), a(len - 16, 0), what == "pike" ? 3.2f : 2.6f, ink::kWood);
+    p.Shape({a(len - 22, -4), a(len - 14, -5), a(len, 0), a(len - 14, 5), a(len - 22, 4)},
+            p.Grad(70, 10, kSteel, 90, 30, kSteelDark));
+    if (what == "helebard") {
+      p.Shape({a(len - 32, 3), a(len - 36, 22), a(len - 24, 26), a(len - 14, 20), a(len - 20, 3)}, p.Grad(60, 20, kSteel, 90, 50, kSteelDark));
+      p.Shape({a(len - 28, -3), a(len - 24, -14), a(len - 20, -3)}, kSteelDark);
+    } else {
+      p.Beam(a(len - 26, -5), a(len - 26, 5), 1.6f, ink::kLine);
+      p.Beam(a(30, 0), a(42, 0), 3.4f, ink::kSoilDark);
+      // A pennon streaming back from below the head.
+      p.Shape({a(len - 28, 1), a(len - 50, 16), a(len - 44, 6), a(len - 56, 4), a(len - 40, 1)},
+              p.Grad(60, 20, Shade(ink::kRival1, 1.2f), 70, 50, Shade(ink::kRival1, 0.7f)));
+    }
+  } else if (what == "mace") {
+    p.Beam(a(4, 0), a(len * 0.7f, 0), 3.0f, ink::kWood);
+    p.Beam(a(4, 0), a(24, 0), 3.6f, ink::kSoilDark);
+    const Vec2 head = a(len * 0.78f, 0);
+    for (int k = 0; k < 8; ++k) {
+      const float t = static_cast<float>(k) / 8 * 2 * kPi;
+      p.Shape({head + Vec2{std::cos(t) * 8, std::sin(t) * 8}, head + Vec2{std::cos(t) * 19, std::sin(t) * 19},
+               head + Vec2{std::cos(t + 0.3f) * 10, std::sin(t + 0.3f) * 10}},
+              kSteelDark);
+    }
+    p.Circle(head.x, head.y, 11, p.Grad(head.x - 10, head.y - 10, kSteel, head.x + 10, head.y + 10, kSteelDark));
+  } else if (what == "cross") {
+    const Axis s = AxisFrom({22, 84}, {78, 20});
+    p.Shape({s(0, -6), s(66, -4), s(80, -3), s(80, 3), s(66, 4), s(0, 6)}, p.Grad(20, 84, ink::kWoodLight, 80, 20, ink::kWood));
+    std::vector<Vec2> bow;
+    for (int k = 0; k <= 16; ++k) {
+      const float t = static_cast<float>(k) / 16;
+      bow.push_back(s(62 + std::sin(t * kPi) * 10, -40 + t * 80));
+    }
+    Polyline(p, bow, 6, ink::kLine);
+    Polyline(p, bow, 3.5f, p.Grad(40, 20, kSteel, 90, 80, kSteelDark));
+    p.Stroke({s(62, -40), s(44, 0), s(62, 40)}, 1.0f, ink::kCloth);
+    p.Beam(s(22, 6), s(28, 14), 1.6f, ink::kLine);
+  } else if (what == "chainmail" || what == "plate") {
+    const bool mail = what == "chainmail";
+    const Paint fill = mail ? p.Grad(20, 10, Rgb(0xB8BEC6), 80, 96, Rgb(0x5E6670)) : p.Grad(24, 10, Rgb(0xF2F5F8), 80, 96, kSteelDark);
+    if (mail) {
+      p.Shape({{34, 10}, {44, 16}, {56, 16}, {66, 10}, {94, 26}, {86, 50}, {74, 44}, {74, 94}, {26, 94}, {26, 44}, {14, 50}, {6, 26}}, fill);
+      for (float y = 22; y < 92; y += 6)
+        for (float x = y < 46 ? 16.0f : 30.0f; x < (y < 46 ? 86.0f : 72.0f); x += 6)
+          p.c.StrokeCircle(p.P(x + (static_cast<int>(y) % 12 ? 3.0f : 0.0f), y), p.S(2.2f), p.S(0.8f), Rgb(0x3A4048, 0.6f));
+    } else {
+      p.Shape({{30, 10}, {42, 20}, {58, 20}, {70, 10}, {84, 22}, {80, 56}, {70, 74}, {74, 94}, {26, 94}, {30, 74}, {20, 56}, {16, 22}}, fill);
+      p.Stroke({{50, 22}, {50, 72}}, 1.6f, WithAlpha(ink::kLine, 0.6f));
+      p.Stroke({{28, 74}, {50, 80}, {72, 74}}, 1.6f, ink::kLine);
+      for (const Vec2& r : {Vec2{28, 28}, Vec2{72, 28}, Vec2{40, 86}, Vec2{60, 86}}) p.c.FillCircle(p.P(r), p.S(2), ink::kGold);
+      p.c.FillEllipse(p.P(38, 38), p.S(5), p.S(12), Rgb(0xFFFFFF, 0.45f));
+    }
+  } else if (what == "shield") {
+    p.Shape({{14, 10}, {86, 10}, {86, 46}, {76, 72}, {50, 94}, {24, 72}, {14, 46}}, p.Grad(14, 10, Shade(ink::kAllies, 1.2f), 86, 94, Shade(ink::kAllies, 0.7f)));
+    p.Fill({{50, 10}, {86, 10}, {86, 46}, {76, 72}, {50, 94}}, WithAlpha(ink::kGold, 0.85f));
+    p.Shape({{50, 28}, {58, 46}, {50, 66}, {42, 46}}, ink::kRival1);
+    p.Stroke({{14, 10}, {86, 10}, {86, 46}, {76, 72}, {50, 94}, {24, 72}, {14, 46}}, 3, ink::kStoneDark, true);
+  }
+}
+
+// A small landscape framed with rounded corners, one for each season.
+void WeatherScene(Pen& p, int season) {  // 0 autumn, 1 winter, 2 spring, 3 summer
+  const Color skies[] = {Rgb(0x9098A0), Rgb(0xC8D6E2), Rgb(0x9CC4E4), Rgb(0x7EB6E8)};
+  const Color lands[] = {Rgb(0x9A7A40), Rgb(0xF2F4F6), Rgb(0x86B04A), Rgb(0xC8B04A)};
+  const std::vector<Vec2> frame = {{8, 2}, {142, 2}, {148, 8}, {148, 92}, {142, 98}, {8, 98}, {2, 92}, {2, 8}};
+  Poly(p, frame, p.Grad(0, 0, Shade(skies[season], 1.1f), 0, 60, skies[season]));
+  if (season == 3) {
+    for (int k = 0; k < 12; ++k) {
+      const float t = static_cast<float>(k) / 12 * 2 * kPi;
+      p.Stroke({{112 + std::cos(t) * 16, 28 + std::sin(t) * 16}, {112 + std::cos(t) * 24, 28 + std::sin(t) * 24}}, 2.2f, ink::kGold);
+    }
+    p.Circle(112, 28, 12, p.Grad(100, 16, ink::kGoldLight, 124, 40, ink::kGold));
+  } else if (season != 2) {
+    for (const Vec2& cl : {Vec2{40, 20}, Vec2{100, 16}}) {
+      p.c.FillEllipse(p.P(cl), p.S(26), p.S(9), Shade(skies[season], season ? 1.15f : 0.8f));
+      p.c.FillEllipse(p.P(cl + Vec2{-8, -6}), p.S(12), p.S(8), Shade(skies[season], season ? 1.15f : 0.8f));
+    }
+  }
+  p.Fill({{3, 66}, {40, 50}, {80, 60}, {120, 46}, {147, 54}, {147, 97}, {3, 97}}, p.Grad(0, 46, Shade(lands[season], 0.92f), 0, 98, Shade(lands[season], 0.8f)));
+  p.Fill({{3, 84}, {50, 70}, {100, 80}, {147, 72}, {147, 97}, {3, 97}}, Shade(lands[season], season == 1 ? 0.95f : 1.1f));
+  // A tree dressed for the season.
+  p.Beam({40, 86}, {40, 52}, 2.6f, ink::kTimber);
+  p.Beam({40, 64}, {30, 50}, 1.4f, ink::kTimber);
+  p.Beam({40, 60}, {50, 46}, 1.4f, ink::kTimber);
+  Scatter s(70 + static_cast<std::uint64_t>(season));
+  if (season == 0) {
+    p.Circle(40, 44, 14, p.Grad(26, 30, Rgb(0xE08A2E), 54, 58, Rgb(0xA04A1E)));
+    for (int k = 0; k < 14; ++k) {
+      const float x = s.Range(8, 144), y = s.Range(6, 70);
+      p.Stroke({{x, y}, {x - 3, y + 9}}, 0.9f, Rgb(0xDCE6F0, 0.8f));
+    }
+    for (int k = 0; k < 6; ++k) p.c.FillEllipse(p.P(s.Range(56, 140), s.Range(40, 90)), p.S(2.6f), p.S(1.6f), k % 2 ? Rgb(0xD0702A) : Rgb(0xB8442A));
+  } else if (season == 1) {
+    for (int k = 0; k < 30; ++k) p.c.FillCircle(p.P(s.Range(8, 144), s.Range(6, 92)), p.S(s.Range(1.2f, 2.2f)), Rgb(0xFFFFFF, 0.9f));
+    p.Shape({{96, 80}, {96, 66}, {108, 58}, {120, 66}, {120, 80}}, ink::kWood);
+    p.Fill({{92, 67}, {108, 55}, {124, 67}, {120, 62}, {108, 52}, {96, 62}}, Rgb(0xFFFFFF));
+  } else if (season == 2) {
+    p.Circle(40, 44, 14, p.Grad(26, 30, Rgb(0x9CC05A), 54, 58, kLeaf));
+    for (int k = 0; k < 16; ++k) p.c.FillCircle(p.P(s.Range(28, 52), s.Range(32, 56)), p.S(2), Rgb(0xF4B8C8));
+    for (int k = 0; k < 10; ++k) p.c.FillCircle(p.P(s.Range(60, 144), s.Range(76, 94)), p.S(1.8f), k % 2 ? Rgb(0xF8F0A0) : Rgb(0xF4B8C8));
+  } else {
+    p.Circle(40, 44, 14, p.Grad(26, 30, Rgb(0x7EA040), 54, 58, Rgb(0x4E6B2A)));
+    for (float x = 70; x < 144; x += 8) Sheaf(p, x, 92, 14);
+  }
+  p.Stroke({{8, 2}, {142, 2}, {148, 8}, {148, 92}, {142, 98}, {8, 98}, {2, 92}, {2, 8}}, 2.0f, ink::kLine, true);
+}
+
+void Purse(Pen& p) {
+  p.Shadow(50, 94, 36, 5);
+  p.Shape({{30, 34}, {18, 62}, {22, 88}, {50, 96}, {78, 88}, {82, 62}, {70, 34}}, p.Grad(20, 34, Rgb(0xB07A48), 80, 96, Rgb(0x6A4426)));
+  p.Shape({{30, 34}, {20, 14}, {40, 24}, {50, 10}, {60, 24}, {80, 14}, {70, 34}}, Rgb(0x9A6638));
+  p.Beam({28, 34}, {72, 34}, 2.4f, ink::kGold);
+  p.Ellipse(50, 66, 10, 10, ink::kGold);
+  p.Ellipse(50, 66, 5, 5, ink::kGoldLight, false);
+}
+
+void Crown(Pen& p) {
+  p.Shape({{12, 84}, {8, 30}, {30, 54}, {50, 20}, {70, 54}, {92, 30}, {88, 84}}, p.Grad(10, 20, ink::kGoldLight, 90, 84, ink::kGoldDark));
+  p.Rect(12, 72, 88, 88, p.Grad(12, 72, ink::kGold, 88, 88, ink::kGoldDark));
+  for (const Vec2& j : {Vec2{8, 28}, Vec2{50, 18}, Vec2{92, 28}}) p.Circle(j.x, j.y, 5, ink::kGoldLight);
+  p.Circle(30, 80, 4, ink::kRival1);
+  p.Circle(50, 80, 4, ink::kAllies);
+  p.Circle(70, 80, 4, ink::kPlayer);
+}
+
+void Arrow(Pen& p, float cy, Color flame) {
+  const Axis a = AxisFrom({12, cy + 30}, {88, cy - 30});
+  p.Beam(a(10, 0), a(88, 0), 2.2f, ink::kWoodLight);
+  for (float u : {10.0f, 18.0f}) {
+    p.Fill({a(u, 0), a(u - 8, -8), a(u + 4, -8), a(u + 10, 0)}, ink::kCloth);
+    p.Fill({a(u, 0), a(u - 8, 8), a(u + 4, 8), a(u + 10, 0)}, ink::kCloth);
+  }
+  p.Shape({a(84, -6), a(100, 0), a(84, 6)}, kSteel);
+  if (flame.a > 0) {
+    p.c.FillEllipse(p.P(a(80, 0)), p.S(11), p.S(11), WithAlpha(ink::kFire, 0.9f));
+    p.c.FillCircle(p.P(a(78, 0)), p.S(6), flame);
+  }
+}
+
+struct Bird {
+  float x, y, s;
+};
+
+void Defence(Pen& p, std::string_view what) {
+  if (what == "birds") {
+    for (const Bird& b : {Bird{30, 40, 1}, Bird{66, 24, 0.8f}, Bird{68, 66, 1.1f}}) {
+      const float x = b.x, y = b.y, s = b.s;
+      p.Shape({{x - 22 * s, y - 2 * s}, {x - 10 * s, y - 12 * s}, {x, y}, {x + 10 * s, y - 12 * s}, {x + 22 * s, y - 2 * s},
+               {x + 10 * s, y - 4 * s}, {x, y + 8 * s}, {x - 10 * s, y - 4 * s}},
+              p.Grad(x, y - 12 * s, Rgb(0x4A4E58), x, y + 8 * s, Rgb(0x22242A)));
+    }
+  } else if (what == "wolves") {
+    p.Shape({{18, 10}, {34, 30}, {66, 30}, {82, 10}, {84, 44}, {72, 62}, {60, 92}, {40, 92}, {28, 62}, {16, 44}},
+            p.Grad(20, 10, Rgb(0xB4B0A8), 80, 92, Rgb(0x5E5A54)));
+    p.Fill({{40, 60}, {50, 92}, {60, 60}}, Rgb(0xD8D2C6));
+    p.Fill({{30, 44}, {42, 40}, {40, 48}}, ink::kGold);
+    p.Fill({{70, 44}, {58, 40}, {60, 48}}, ink::kGold);
+    p.Circle(50, 88, 5, ink::kLine, false);
+  } else if (what == "firearrows") {
+    Arrow(p, 44, ink::kFlame);
+    Arrow(p, 64, ink::kFlame);
+  } else if (what == "pikes") {
+    for (float x : {26.0f, 50.0f, 74.0f}) {
+      p.Beam({x, 96}, {x, 24}, 2.0f, ink::kWood);
+      p.Shape({{x - 5, 28}, {x, 4}, {x + 5, 28}}, p.Grad(x - 5, 4, kSteel, x + 5, 28, kSteelDark));
+    }
+    p.Beam({14, 70}, {86, 70}, 1.6f, ink::kTimber);
+  } else if (what == "stones") {
+    for (const Vec2& s : {Vec2{26, 80}, Vec2{56, 82}, Vec2{82, 84}, Vec2{40, 58}, Vec2{68, 60}, Vec2{54, 38}})
+      p.Ellipse(s.x, s.y, 14, 12, p.Grad(s.x - 12, s.y - 12, Rgb(0xD6CFBE), s.x + 12, s.y + 12, ink::kStoneDeep));
+  } else if (what == "oil") {
+    Campfire(p, 50, 96, 12);
+    p.Shape({{14, 30}, {86, 30}, {80, 70}, {62, 80}, {38, 80}, {20, 70}}, p.Grad(14, 30, Rgb(0x5A5650), 86, 80, Rgb(0x1E1C1A)));
+    p.Ellipse(50, 30, 36, 8, Rgb(0x3A2A12));
+    p.Ellipse(50, 30, 28, 5, Rgb(0xC89A30), false);
+    for (float x : {40.0f, 58.0f}) p.c.FillCircle(p.P(x, 20), p.S(4), WithAlpha(ink::kSmoke, 0.6f));
+  }
+}
+
+void Status(Pen& p, std::string_view what) {
+  if (what == "scout") {
+    Figure(p, 40, 96, 84, Rgb(0x4E6B2A), false);
+    p.Shape({{26, 24}, {40, 6}, {54, 24}, {50, 34}, {30, 34}}, Rgb(0x3E5422));
+    p.Beam({46, 30}, {84, 18}, 3.4f, ink::kGoldDark);
+    p.Circle(86, 17, 4, ink::kGoldLight);
+  } else if (what == "assassin") {
+    Figure(p, 44, 96, 84, ink::kOutlaw, false);
+    p.Shape({{28, 28}, {44, 4}, {60, 28}, {58, 40}, {30, 40}}, Rgb(0x1A1816));
+    p.Fill({{38, 26}, {42, 24}, {42, 28}}, ink::kFire);
+    p.Fill({{46, 26}, {50, 24}, {50, 28}}, ink::kFire);
+    Sword(p, AxisFrom({62, 80}, {92, 40}), 46, 3.2f, 12, kSteelDark);
+  } else if (what == "army.ready") {
+    p.Shadow(50, 96, 30, 4);
+    Banner(p, 30, 96, 90, ink::kPlayer);
+    p.Beam({70, 96}, {70, 8}, 1.4f, ink::kWood);
+    p.Shape({{66, 14}, {70, 0.5f}, {74, 14}}, kSteel);
+    p.Shape({{56, 56}, {84, 56}, {84, 76}, {70, 92}, {56, 76}}, p.Grad(56, 56, Shade(ink::kPlayer, 1.2f), 84, 92, Shade(ink::kPlayer, 0.7f)));
+  } else {
+    // The banner laid down by the fire.
+    p.Beam({6, 92}, {60, 74}, 1.2f, ink::kTimber);
+    p.Shape({{40, 80}, {62, 72}, {70, 86}, {50, 94}}, p.Grad(40, 72, Shade(ink::kPlayer, 1.1f), 70, 94, Shade(ink::kPlayer, 0.6f)));
+    Campfire(p, 72, 96, 16);
+    Smoke(p, 74, 58, 10);
+  }
+}
+
+void Science(Pen& p, std::string_view what) {
+  if (what == "crops1") {
+    // A heavy plough: beam, handles, iron share and a wheel.
+    p.Shadow(50, 92, 44, 5);
+    p.Beam({10, 56}, {74, 66}, 3.0f, ink::kWood);
+    p.Beam({60, 64}, {90, 30}, 2.0f, ink::kWood);
+    p.Beam({68, 66}, {96, 38}, 2.0f, ink::kWood);
+    p.Shape({{44, 62}, {62, 66}, {70, 86}, {40, 90}}, p.Grad(40, 62, kSteel, 70, 90, kSteelDark));
+    p.c.StrokeCircle(p.P(18, 76), p.S(12), p.S(4), ink::kWood);
+    for (int k = 0; k < 4; ++k) {
+      const float t = static_cast<float>(k) * kPi / 4;
+      p.Stroke({{18 - std::cos(t) * 12, 76 - std::sin(t) * 12}, {18 + std::cos(t) * 12, 76 + std::sin(t) * 12}}, 1.6f, ink::kTimber);
+    }
+    p.Circle(18, 76, 3, ink::kTimber);
+  } else if (what == "cattle1") {
+    p.Shadow(54, 94, 48, 6);
+    House(p, 10, 94, 44, 40, 30, 30, Rgb(0xA8503A), ink::kThatch);
+    p.Rect(22, 64, 42, 94, ink::kDoor);
+    p.Stroke({{22, 64}, {42, 94}}, 1.6f, ink::kWoodLight);
+    p.Stroke({{42, 64}, {22, 94}}, 1.6f, ink::kWoodLight);
+    p.Ellipse(90, 90, 8, 6, p.Grad(82, 84, ink::kGoldLight, 98, 96, ink::kThatchDark));
+  } else {
+    // A fodder rack on its legs, full of hay.
+    p.Shadow(50, 94, 44, 5);
+    for (float x : {16.0f, 84.0f}) p.Beam({x, 94}, {x, 40}, 2.2f, ink::kWood);
+    p.Shape({{10, 30}, {90, 30}, {76, 70}, {24, 70}}, p.Grad(10, 30, ink::kGoldLight, 90, 70, ink::kThatchDark));
+    for (float x = 18; x < 86; x += 8) p.Stroke({{x, 30}, {24 + (x - 10) * 0.65f, 70}}, 1.4f, ink::kTimber);
+    p.Beam({10, 30}, {90, 30}, 1.6f, ink::kWoodLight);
+    p.Beam({24, 70}, {76, 70}, 1.6f, ink::kWoodLight);
+    for (float x : {30.0f, 50.0f, 70.0f}) p.Fill({{x - 6, 30}, {x, 16}, {x + 6, 30}}, ink::kThatch);
+  }
+}
+
+void Button(Pen& p, std::string_view what) {
+  if (what == "MessagessBtn") {
+    p.Rect(10, 26, 90, 84, p.Grad(10, 26, Rgb(0xF2E4BC), 90, 84, Rgb(0xCDB47C)));
+    p.Stroke({{10, 26}, {50, 58}, {90, 26}}, 2.0f, ink::kLine);
+    p.Circle(50, 58, 9, p.Grad(42, 50, Rgb(0xD0483A), 58, 66, Rgb(0x8E2A22)));
+  } else if (what == "MenuBtn") {
+    for (float y : {26.0f, 50.0f, 74.0f}) p.Rect(16, y - 7, 84, y + 7, p.Grad(16, y - 7, ink::kGoldLight, 84, y + 7, ink::kGoldDark));
+  } else if (what == "RealmBtn") {
+    p.Shadow(50, 94, 44, 5);
+    Wall(p, 26, 94, 74, 94, 30);
+    Tower(p, 20, 94, 18, 56, 1);
+    Tower(p, 80, 94, 18, 56, 1);
+    p.Rect(44, 76, 56, 94, ink::kDoor);
+    Banner(p, 50, 64, 30, ink::kPlayer);
+  } else if (what == "PreviewBtn") {
+    p.Shape({{6, 52}, {28, 28}, {50, 22}, {72, 28}, {94, 52}, {72, 76}, {50, 82}, {28, 76}}, Rgb(0xF6F0E0));
+    p.Circle(50, 52, 18, p.Grad(34, 36, Rgb(0x6A9AC8), 66, 68, Rgb(0x2E4E78)));
+    p.Circle(50, 52, 8, ink::kLine, false);
+    p.c.FillCircle(p.P(44, 46), p.S(4), Rgb(0xFFFFFF, 0.8f));
+  } else if (what == "PeopleBtn") {
+    Figure(p, 24, 96, 58, ink::kRebels, false);
+    Figure(p, 76, 96, 58, ink::kAllies, false);
+    Figure(p, 50, 98, 74, ink::kPlayer, false);
+  } else if (what == "ScienceBtn") {
+    p.Shape({{50, 30}, {86, 18}, {94, 80}, {50, 92}}, p.Grad(50, 18, Rgb(0xF6ECCC), 94, 92, Rgb(0xD4BC86)));
+    p.Shape({{50, 30}, {14, 18}, {6, 80}, {50, 92}}, p.Grad(6, 18, Rgb(0xE8D6A6), 50, 92, Rgb(0xC4A972)));
+    for (float y = 38; y < 76; y += 10) {
+      p.Stroke({{20, y - 6}, {42, y}}, 1.4f, Rgb(0x6A5438, 0.7f));
+      p.Stroke({{58, y}, {80, y - 6}}, 1.4f, Rgb(0x6A5438, 0.7f));
+    }
+    p.Beam({62, 70}, {96, 4}, 1.2f, ink::kCloth);
+  } else if (what == "DiploBtn") {
+    // Two banners crossed: our colours beside a neighbour's.
+    p.Beam({14, 96}, {74, 6}, 1.6f, ink::kTimber);
+    p.Beam({86, 96}, {26, 6}, 1.6f, ink::kTimber);
+    p.Shape({{70, 12}, {96, 24}, {84, 44}, {62, 28}}, p.Grad(70, 12, Shade(ink::kPlayer, 1.2f), 84, 44, Shade(ink::kPlayer, 0.7f)));
+    p.Shape({{30, 12}, {4, 24}, {16, 44}, {38, 28}}, p.Grad(30, 12, Shade(ink::kAllies, 1.2f), 16, 44, Shade(ink::kAllies, 0.7f)));
+    p.Circle(50, 60, 9, ink::kGold);
+  } else if (what == "BuildBtn") {
+    for (int row = 0; row < 3; ++row)
+      for (int k = 0; k < 3; ++k) {
+        const float x = 8 + static_cast<float>(k) * 28 + (row % 2 ? 14.0f : 0.0f), y = 94 - static_cast<float>(row) * 16;
+        if (x + 26 > 98) continue;
+        p.Rect(x, y - 14, x + 26, y, p.Grad(x, y - 14, ink::kStone, x + 26, y, ink::kStoneDark));
+      }
+    p.Beam({30, 50}, {76, 8}, 2.6f, ink::kWood);
+    p.Shape({{60, 8}, {76, 0.5f}, {94, 20}, {84, 28}}, p.Grad(60, 4, kSteel, 90, 28, kSteelDark));
+  } else if (what == "BlacksmithBtn") {
+    p.Shape({{6, 40}, {74, 40}, {94, 30}, {90, 52}, {70, 56}, {64, 72}, {80, 92}, {20, 92}, {36, 72}, {30, 56}, {14, 54}},
+            p.Grad(6, 30, Rgb(0x8A929C), 94, 92, Rgb(0x363B42)));
+    p.Beam({46, 30}, {80, 4}, 2.0f, ink::kWood);
+    p.Rect(30, 20, 52, 36, kSteelDark);
+    p.c.FillCircle(p.P(58, 36), p.S(3), ink::kFlame);
+  } else if (what == "ArmyBtn") {
+    p.Shape({{18, 90}, {16, 50}, {26, 22}, {50, 12}, {74, 22}, {84, 50}, {82, 90}, {60, 90}, {60, 60}, {40, 60}, {40, 90}},
+            p.Grad(16, 12, Rgb(0xE4E8EC), 84, 90, kSteelDark));
+    p.Rect(22, 46, 78, 52, ink::kWindow);
+    p.Beam({50, 14}, {50, 58}, 1.0f, kSteelDark);
+    p.Shape({{46, 12}, {50, 0.5f}, {54, 12}}, ink::kRival1);
+  } else if (what == "SpecialBtn") {
+    std::vector<Vec2> star;
+    for (int k = 0; k < 10; ++k) {
+      const float t = -kPi / 2 + static_cast<float>(k) * kPi / 5, r = k % 2 ? 18.0f : 44.0f;
+      star.push_back({50 + std::cos(t) * r, 54 + std::sin(t) * r});
+    }
+    Poly(p, star, p.Grad(20, 10, ink::kGoldLight, 80, 98, ink::kGoldDark));
+  } else if (what == "WeatherBtn") {
+    p.Circle(62, 36, 24, p.Grad(40, 12, ink::kGoldLight, 86, 60, ink::kGold));
+    for (const Vec2& cl : {Vec2{30, 70}, Vec2{54, 64}, Vec2{72, 76}}) p.Circle(cl.x, cl.y, 20, p.Grad(cl.x, cl.y - 20, Rgb(0xFFFFFF), cl.x, cl.y + 20, Rgb(0xB8C4D0)));
+  } else if (what == "NextBtn") {
+    for (float x : {14.0f, 48.0f}) p.Shape({{x, 14}, {x + 38, 50}, {x, 86}, {x + 12, 50}}, p.Grad(x, 14, ink::kGoldLight, x + 38, 86, ink::kGoldDark));
+  } else if (what == "cancel") {
+    p.Beam({18, 18}, {82, 82}, 12, Rgb(0xC0392B));
+    p.Beam({82, 18}, {18, 82}, 12, Rgb(0xC0392B));
+  } else if (what == "castle") {
+    p.Shadow(50, 94, 44, 5);
+    Tower(p, 50, 94, 30, 76, 0);
+    Wall(p, 8, 94, 36, 94, 36);
+    Wall(p, 64, 94, 92, 94, 36);
+    p.Shape({{42, 94}, {42, 80}, {50, 72}, {58, 80}, {58, 94}}, ink::kDoor);
+  } else if (what == "ungarrison") {
+    Tower(p, 30, 94, 40, 80, 0);
+    p.Shape({{22, 94}, {22, 76}, {30, 68}, {38, 76}, {38, 94}}, ink::kDoor);
+    Figure(p, 60, 96, 44, ink::kPlayer, true);
+    p.Shape({{70, 40}, {84, 40}, {84, 30}, {98, 46}, {84, 62}, {84, 52}, {70, 52}}, p.Grad(70, 30, ink::kGoldLight, 98, 62, ink::kGoldDark));
+  } else if (what == "attack") {
+    Sword(p, AxisFrom({14, 92}, {90, 12}), 108, 6, 22);
+    p.Fill({{70, 4}, {98, 2}, {96, 30}}, WithAlpha(ink::kRival1, 0.85f));
+  } else if (what == "plunder") {
+    Purse(p);
+    p.Beam({76, 96}, {92, 40}, 2.4f, ink::kWood);
+    p.Fill({{84, 42}, {90, 8}, {100, 40}}, ink::kFire);
+    p.Fill({{88, 40}, {92, 20}, {96, 40}}, ink::kFlame);
+  }
+}
+
+void Marks(Pen& p, std::string_view what) {
+  if (what == "tick") {
+    p.Stroke({{14, 54}, {40, 80}, {88, 18}}, 20, ink::kLine);
+    p.Stroke({{14, 54}, {40, 80}, {88, 18}}, 13, p.Grad(14, 18, Rgb(0x7CC050), 88, 80, Rgb(0x2E7A2A)));
+  } else if (what == "arrow") {
+    p.Shape({{8, 38}, {52, 38}, {52, 16}, {94, 50}, {52, 84}, {52, 62}, {8, 62}}, p.Grad(8, 16, ink::kGoldLight, 94, 84, ink::kGoldDark));
+  } else {
+    const bool up = what == "up";
+    const float tip = up ? 10 : 90, base = up ? 90 : 10;
+    p.Shape({{50, tip}, {92, base}, {8, base}}, p.Grad(50, 10, ink::kGoldLight, 50, 90, ink::kGoldDark));
+  }
+}
+
+// A piece of a filling bar: gold over brown from top to bottom, the same all
+// along, so it may be stretched to any width.
+void Bar(Canvas& c) {
+  const float w = static_cast<float>(c.Width()), h = static_cast<float>(c.Height());
+  const float top = h >= 6 ? 1 : 0, bottom = h >= 6 ? h - 1 : h, edge = std::max(1.0f, h / 12);
+  c.FillRect(0, top, w, bottom, ink::kLine);
+  c.FillRect(0, top + edge, w, bottom - edge,
+             Paint::Linear({0, top + edge}, ink::kGoldLight, {0, bottom - edge}, Rgb(0x7A4E1E)));
+  const float mid = top + (bottom - top) * 0.4f;
+  c.FillRect(0, top + edge, w, mid, Paint::Linear({0, top + edge}, Rgb(0xFFF4C8, 0.55f), {0, mid}, Rgb(0xFFF4C8, 0)));
+}
+
 // Old paper that tiles: its blotches and fibres repeat exactly at its edges.
 void Parchment(Canvas& c) {
   const int w = c.Width(), h = c.Height();
@@ -804,6 +1331,7 @@ void Placeholder(Pen& p) {
 struct Entry {
   int w, h;
   std::function<void(Canvas&)> paint;
+  std::string picture;  // the name whose picture this one shares; empty for its own
 };
 
 // Each picture: the size the map uses, and how it is painted.
@@ -812,10 +1340,12 @@ const std::map<std::string, Entry, std::less<>>& Catalogue() {
     std::map<std::string, Entry, std::less<>> all;
     const auto add = [&](std::string key, int w, int h, std::function<void(Pen&)> draw, float dw = 100, float dh = 100,
                          bool stretch = false) {
-      all.emplace(std::move(key), Entry{w, h, [draw, dw, dh, stretch](Canvas& c) {
+      all.emplace(std::move(key), Entry{w, h,
+                                        [draw, dw, dh, stretch](Canvas& c) {
                                           Pen pen(c, dw, dh, stretch);
                                           draw(pen);
-                                        }});
+                                        },
+                                        {}});
     };
     for (const char* state : {"plain", "crops.autumn", "crops.winter", "crops.spring", "crops.summer", "cattle",
                               "ruined", "leased"})
@@ -847,7 +1377,69 @@ const std::map<std::string, Entry, std::less<>>& Catalogue() {
     add("flag.rival2", 32, 40, [](Pen& p) { Flag(p, ink::kRival2); });
     for (const char* what : {"gold", "wood", "stone", "ore", "crops", "meat", "people", "happiness", "health"})
       add(std::string("icon.") + what, 32, 32, [what](Pen& p) { Icon(p, what); });
-    all.emplace("parchment", Entry{128, 128, Parchment});
+    all.emplace("parchment", Entry{128, 128, Parchment, {}});
+    // A name that shows another's picture, perhaps at another size.
+    const auto same = [&](const std::string& key, const std::string& of, int w, int h) {
+      Entry e = all.at(of);
+      e.w = w, e.h = h;
+      e.picture = e.picture.empty() ? of : e.picture;
+      all.emplace(key, std::move(e));
+    };
+    for (int k = 0; k <= 6; ++k) {
+      const float alpha = 0.85f * static_cast<float>(k) / 6;
+      all.emplace("fade." + std::to_string(k), Entry{64, 64, [alpha](Canvas& c) { Fade(c, alpha); }, {}});
+    }
+    same("fade", "fade.6", 64, 64);
+    for (int k = 0; k < 4; ++k)
+      add("icon.turn" + std::to_string(k), 32, 32, [k](Pen& p) { Hourglass(p, static_cast<float>(k), 0.7f); });
+    add("slot.used", 32, 32, [](Pen& p) { Slot(p, true); });
+    add("slot.free", 32, 32, [](Pen& p) { Slot(p, false); });
+    add("icon.tick", 32, 32, [](Pen& p) { Marks(p, "tick"); });
+    add("icon.arrow", 32, 32, [](Pen& p) { Marks(p, "arrow"); });
+    add("arrow.up", 20, 14, [](Pen& p) { Marks(p, "up"); });
+    add("arrow.down", 20, 14, [](Pen& p) { Marks(p, "down"); });
+    all.emplace("bar", Entry{64, 12, Bar, {}});
+    add("icon.crown", 32, 32, Crown);
+    add("icon.tax", 32, 32, Purse);
+    add("icon.garrison", 32, 32, [](Pen& p) {
+      Tower(p, 40, 96, 40, 76, 0);
+      Sword(p, AxisFrom({58, 96}, {90, 20}), 82, 4.5f, 16);
+    });
+    add("icon.season", 32, 32, YearWheel);
+    for (const char* what : {"birds", "wolves", "firearrows", "pikes", "stones", "oil"})
+      add(std::string("icon.") + what, 32, 32, [what](Pen& p) { Defence(p, what); });
+    for (const char* what : {"scout", "assassin", "army.ready", "army.resting"})
+      add(std::string("status.") + what, 32, 32, [what](Pen& p) { Status(p, what); });
+    for (const char* what : {"crops1", "cattle1", "cattle2"})
+      add(std::string("science.") + what, 64, 64, [what](Pen& p) { Science(p, what); });
+    for (const char* what : {"bow", "club", "sword", "helebard", "twohand", "mace", "pike", "cross", "chainmail", "plate",
+                             "shield"}) {
+      const std::string key = std::string("smith.") + what;
+      add(key, 64, 64, [what](Pen& p) { Weapon(p, what); });
+      same(key + ".anim", key, 64, 64);
+    }
+    const char* seasons[] = {"autumn", "winter", "spring", "summer"};
+    for (int k = 0; k < 4; ++k)
+      add(std::string("weather.") + seasons[k], 96, 64, [k](Pen& p) { WeatherScene(p, k); }, 150, 100);
+    add("msg.scroll", 64, 64, [](Pen& p) { Scroll(p, false); });
+    add("msg.war", 64, 64, CrossedSwords);
+    add("msg.defeat", 64, 64, Skull);
+    add("msg.church", 64, 64, Church);
+    for (int k = 0; k < 24; ++k) {
+      const char* picture = k >= 9 && k <= 15   ? "msg.war"
+                            : k >= 16 && k <= 18 ? "chest"
+                            : k == 4 || k == 5   ? "msg.church"
+                            : k == 22            ? "msg.defeat"
+                                                 : "msg.scroll";
+      same("msg.mode" + std::to_string(k), picture, 64, 64);
+    }
+    for (const char* what : {"MessagessBtn", "MenuBtn", "RealmBtn", "PreviewBtn", "PeopleBtn", "ScienceBtn", "DiploBtn",
+                             "BuildBtn", "BlacksmithBtn", "ArmyBtn", "SpecialBtn", "WeatherBtn", "NextBtn", "cancel",
+                             "castle", "ungarrison", "attack", "plunder"})
+      add(std::string("button.") + what, 40, 32, [what](Pen& p) { Button(p, what); });
+    same("button.TaxBtn", "icon.tax", 40, 32);
+    add("button.Image1", 40, 32, [](Pen& p) { Scroll(p, true); });
+    add("button.EndTurnBtn", 40, 32, [](Pen& p) { Hourglass(p, 0, 0.3f); });
     return all;
   }();
   return catalogue;
@@ -882,9 +1474,18 @@ const std::vector<std::string>& SpriteKeys() {
           "icon.wood", "icon.stone", "icon.ore", "icon.crops", "icon.meat", "icon.people", "icon.happiness",
           "icon.health", "parchment"})
       all.emplace_back(key);
+    // The pictures of the screens, in the catalogue's order.
+    for (const auto& [key, entry] : Catalogue())
+      if (std::find(all.begin(), all.end(), key) == all.end()) all.push_back(key);
     return all;
   }();
   return keys;
+}
+
+std::string_view SharedPicture(std::string_view art) {
+  const auto& catalogue = Catalogue();
+  const auto it = catalogue.find(art);
+  return it == catalogue.end() || it->second.picture.empty() ? art : std::string_view(it->second.picture);
 }
 
 std::pair<int, int> SpriteSize(std::string_view art) {

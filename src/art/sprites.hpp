@@ -19,6 +19,10 @@ Image PaintSprite(std::string_view art, int width, int height);
 // Every name PaintSprite knows, in a fixed order.
 const std::vector<std::string>& SpriteKeys();
 
+// The name whose picture `art` shows: another name when several share one (the
+// message box's modes, a weapon and its forging), else `art` itself.
+std::string_view SharedPicture(std::string_view art);
+
 // The size the map uses for a picture of that name (for sheets and previews).
 std::pair<int, int> SpriteSize(std::string_view art);
 
