@@ -353,14 +353,14 @@ void Camp1Frm::AddTopBar() {
   Add("TopBar", Kind::Frame, {0, 0, kMainWidth, kTopBarHeight});
   Add("TELU_Label1", Kind::Label, {12, 4, 190, 20});
   Add("CountyNameLbl", Kind::Label, {12, 26, 190, 30});
-  int x = 208;
+  int x = 196;
   for (std::size_t k = 0; k < kReadouts.size(); ++k) {
-    Add(std::string(kReadouts[k]) + "Icon", Kind::Image, {x, 14, 36, 36}).art = kReadoutIcons[k];
-    Add(kReadouts[k], Kind::Label, {x + 38, 20, 48, 26});
-    x += 88;
+    Add(std::string(kReadouts[k]) + "Icon", Kind::Image, {x, 14, 34, 34}).art = kReadoutIcons[k];
+    Add(kReadouts[k], Kind::Label, {x + 36, 20, 46, 26});
+    x += 84;
   }
-  Add("TaxIcon", Kind::Image, {x - 4, 14, 30, 36}).art = "icon.tax";
-  Add("TaxLbl", Kind::Label, {x + 28, 20, 44, 26});
+  Add("TaxIcon", Kind::Image, {x, 14, 30, 34}).art = "icon.tax";
+  Add("TaxLbl", Kind::Label, {x + 32, 20, 44, 26});
   for (const char* bar : {"TopBar", "TELU_Label1", "CountyNameLbl"})
     On(bar, EventKind::MouseOver, [this](const ui::Event&) { ResetMouseOver(); });
 }

@@ -62,7 +62,7 @@ void Timers::Advance(std::int64_t ms) {
     due->dueMs = nowMs_ + due->intervalMs;
     if (due->tick) due->tick();
   }
-  nowMs_ = until;
+  nowMs_ = std::max(nowMs_, until);
 }
 
 int Timers::RunUntilIdle(int maxTicks) {
