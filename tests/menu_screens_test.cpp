@@ -22,14 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-ui::Event Ev(ui::EventKind kind, const std::string& control, int index = 0, const std::string& text = {}) {
-  ui::Event event;
-  event.kind = kind;
-  event.control = control;
-  event.index = index;
-  event.text = text;
-  return event;
-}
+using test::Ev;
 
 // Answers modal screens the way a test script says: each time a screen opens,
 // the next answer written for it runs. A message box without an answer of its

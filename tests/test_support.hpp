@@ -67,6 +67,16 @@ inline void LayOutGameDir(const fs::path& dir) {
   WriteBytes(dir / "LGame.qz", NumberFileBytes(0));
 }
 
+// An event as a screen's handler receives it.
+inline ui::Event Ev(ui::EventKind kind, const std::string& control, int index = 0, const std::string& text = {}) {
+  ui::Event event;
+  event.kind = kind;
+  event.control = control;
+  event.index = index;
+  event.text = text;
+  return event;
+}
+
 // A game directory, its services and a seeded game on it.
 struct TestGame {
   explicit TestGame(std::uint64_t seed = 1, bool layOut = true) : game(GameDir(dir.Path()), services, seed) {

@@ -23,4 +23,28 @@ Long ArmySoldierCounts::Total() const {
   return total;
 }
 
+namespace {
+
+template <class State>
+auto& StoreOf(State& s, int item) {
+  switch (item) {
+    case 1: return s.Bows;
+    case 2: return s.Clubs;
+    case 3: return s.Swords;
+    case 4: return s.Helebards;
+    case 5: return s.TwoHands;
+    case 6: return s.Maces;
+    case 7: return s.Pikes;
+    case 8: return s.Crosses;
+    case 9: return s.ChainMails;
+    case 10: return s.Plates;
+    default: return s.Shields;
+  }
+}
+
+}  // namespace
+
+Integer& ItemStore(GameState& state, int item) { return StoreOf(state, item); }
+Integer ItemStore(const GameState& state, int item) { return StoreOf(state, item); }
+
 }  // namespace liege

@@ -208,4 +208,10 @@ struct GameState {
   bool operator==(const GameState&) const = default;
 };
 
+// The armoury store of blacksmith item 1..11 (bow, club, sword, halberd,
+// two-handed sword, mace, pike, cross, chain mail, plate, shield); any other
+// number gives the shields.
+Integer& ItemStore(GameState& state, int item);
+Integer ItemStore(const GameState& state, int item);
+
 }  // namespace liege

@@ -59,22 +59,6 @@ bool CountdownDone(Byte& turnsLeft) {
   return turnsLeft == 0;
 }
 
-Integer& ItemStore(GameState& s, int item) {
-  switch (item) {
-    case 1: return s.Bows;
-    case 2: return s.Clubs;
-    case 3: return s.Swords;
-    case 4: return s.Helebards;
-    case 5: return s.TwoHands;
-    case 6: return s.Maces;
-    case 7: return s.Pikes;
-    case 8: return s.Crosses;
-    case 9: return s.ChainMails;
-    case 10: return s.Plates;
-    default: return s.Shields;
-  }
-}
-
 // The blacksmith's item 1..11 works from weapon table 0 (the bow) or 4..13.
 std::size_t WeaponTable(int item) { return static_cast<std::size_t>(item == 1 ? 0 : item + 2); }
 

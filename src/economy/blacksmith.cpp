@@ -53,24 +53,6 @@ void AdvanceTutorialAt(GameState& s, Integer step) {
   if (s.Level == kTutorialLevel && s.TutorialStep == step) s.TutorialStep = Wrap16(s.TutorialStep + 1);
 }
 
-// The store of item 1..11 in a state, changeable or not.
-template <class State>
-auto& StoreOf(State& s, int item) {
-  switch (item) {
-    case 1: return s.Bows;
-    case 2: return s.Clubs;
-    case 3: return s.Swords;
-    case 4: return s.Helebards;
-    case 5: return s.TwoHands;
-    case 6: return s.Maces;
-    case 7: return s.Pikes;
-    case 8: return s.Crosses;
-    case 9: return s.ChainMails;
-    case 10: return s.Plates;
-    default: return s.Shields;
-  }
-}
-
 // The armoury's label of the item's name beside its store: "BowNameLbl".
 std::string NameLabel(const SmithItem& item) {
   const std::string store = item.store;
@@ -83,8 +65,6 @@ const SmithItem& SmithItemInfo(int item) { return kItems.at(static_cast<std::siz
 
 int WeaponTableOf(int item) { return item == 1 ? 0 : item + 2; }
 
-Integer& ItemStore(GameState& state, int item) { return StoreOf(state, item); }
-Integer ItemStore(const GameState& state, int item) { return StoreOf(state, item); }
 
 Batch BatchOf(const Session& session, int item) {
   const auto& table = session.Tables.WeaponInfo.at(static_cast<std::size_t>(WeaponTableOf(item)));

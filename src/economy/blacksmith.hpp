@@ -29,9 +29,6 @@ const SmithItem& SmithItemInfo(int item);
 // The blacksmith table of `WeaponInfo` that item 1..11 uses: the bow the first,
 // the club to the shield the last ten.
 int WeaponTableOf(int item);
-// The armoury store of item 1..11.
-Integer& ItemStore(GameState& state, int item);
-Integer ItemStore(const GameState& state, int item);
 
 // Items a batch makes, and the wood and ore it takes, by the balance tables.
 struct Batch {
