@@ -5,43 +5,17 @@
 #include "core/main_screen.hpp"
 #include "core/screen_support.hpp"
 #include "economy/register_screens_b.hpp"
-#include "test_support.hpp"
+#include "county_screens_support.hpp"
 
 namespace liege {
 namespace {
 
-ui::Event Event(ui::EventKind kind, std::string control, int index = 0) {
-  ui::Event event;
-  event.kind = kind;
-  event.control = std::move(control);
-  event.index = index;
-  return event;
-}
 
-struct Blacksmith : testing::Test {
-  test::TestGame t;
-  Game& game = t.game;
-  GameState& s = t.game.state;
-
+struct Blacksmith : test::CountyScreens {
   void SetUp() override {
-    ASSERT_FALSE(StartLevel(game, [] {}).ended);
-    RegisterMainScreens(game);
-    RegisterCountyScreens(game);
-    game.screens.ShowMain(*game.Screen(kMainScreen));
+    CountyScreens::SetUp();
     s.HasBlacksmith = true;
   }
-  // Opens a screen as the modal display does, without waiting for it to close.
-  ui::Form& Open(std::string_view name) {
-    ui::Form& form = *game.Screen(name);
-    form.Reopen();
-    form.Load();
-    form.Activate();
-    return form;
-  }
-  static void Click(ui::Form& form, const std::string& control) {
-    ASSERT_EQ(form.Dispatch(Event(ui::EventKind::Click, control)), ui::Refusal::None) << control;
-  }
-  std::string Text(int table, int entry) const { return game.session.Texts.Utf8(table, entry); }
 };
 
 TEST_F(Blacksmith, EachItemUsesItsOwnBatchAndCostsFromTheBalanceTables) {

@@ -8,18 +8,11 @@
 #include "economy/register_screens_b.hpp"
 #include "economy/science.hpp"
 #include "economy/tournament.hpp"
-#include "test_support.hpp"
+#include "county_screens_support.hpp"
 
 namespace liege {
 namespace {
 
-ui::Event Event(ui::EventKind kind, std::string control, int index = 0) {
-  ui::Event event;
-  event.kind = kind;
-  event.control = std::move(control);
-  event.index = index;
-  return event;
-}
 
 // Answers each screen shown modally with a scripted reply; a screen the reply
 // leaves open is closed unanswered.
@@ -32,29 +25,7 @@ class ScriptedLoop : public ui::ModalLoop {
   }
 };
 
-struct County : testing::Test {
-  test::TestGame t;
-  Game& game = t.game;
-  GameState& s = t.game.state;
-
-  void SetUp() override {
-    t.services.soundOutputs = 1;
-    ASSERT_FALSE(StartLevel(game, [] {}).ended);
-    RegisterMainScreens(game);
-    RegisterCountyScreens(game);
-    game.screens.ShowMain(*game.Screen(kMainScreen));
-  }
-  ui::Form& Open(std::string_view name) {
-    ui::Form& form = *game.Screen(name);
-    form.Reopen();
-    form.Load();
-    form.Activate();
-    return form;
-  }
-  static void Click(ui::Form& form, const std::string& control) {
-    ASSERT_EQ(form.Dispatch(Event(ui::EventKind::Click, control)), ui::Refusal::None) << control;
-  }
-  std::string Text(int table, int entry) const { return game.session.Texts.Utf8(table, entry); }
+struct County : test::CountyScreens {
   std::vector<Integer> CountyMessages() const {
     const MessageLists& m = game.session.Messages;
     return {m.entries[1].begin(), m.entries[1].begin() + m.counts[1]};
@@ -132,7 +103,7 @@ TEST_F(County, AQuestionIsAskedOnlyOnceAnsweredOrNot) {
   s.Gold = 800;
   s.ChurchDemand = 500;
   game.session.ReligionQuestion = kTitheQuestion;
-  loop.reply = [](ui::Form& church) { church.Dispatch(Event(ui::EventKind::Click, "TaxOkAniBtn")); };
+  loop.reply = [](ui::Form& church) { church.Dispatch(test::Ev(ui::EventKind::Click, "TaxOkAniBtn")); };
   ASSERT_TRUE(game.ShowModal("ReligionFrm"));
   EXPECT_EQ(s.Gold, 300);
   EXPECT_EQ(game.session.ReligionQuestion, 0);

@@ -1,0 +1,42 @@
+// A county with its main screen and the smithy, people, church, science,
+// tournament, weather and cheat screens, for the tests of those screens.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "core/main_screen.hpp"
+#include "economy/register_screens_b.hpp"
+#include "test_support.hpp"
+
+namespace liege::test {
+
+struct CountyScreens : testing::Test {
+  TestGame t;
+  Game& game = t.game;
+  GameState& s = t.game.state;
+
+  void SetUp() override {
+    t.services.soundOutputs = 1;
+    ASSERT_FALSE(StartLevel(game, [] {}).ended);
+    RegisterMainScreens(game);
+    RegisterCountyScreens(game);
+    game.screens.ShowMain(*game.Screen(kMainScreen));
+  }
+  // Opens a screen as the modal display does, without waiting for it to close.
+  ui::Form& Open(std::string_view name) {
+    ui::Form& form = *game.Screen(name);
+    form.Reopen();
+    form.Load();
+    form.Activate();
+    return form;
+  }
+  static void Click(ui::Form& form, const std::string& control) {
+    ASSERT_EQ(form.Dispatch(Ev(ui::EventKind::Click, control)), ui::Refusal::None) << control;
+  }
+  std::string Text(int table, int entry) const { return game.session.Texts.Utf8(table, entry); }
+};
+
+}  // namespace liege::test
