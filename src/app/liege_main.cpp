@@ -4,6 +4,8 @@
 //   liege --console                the same game from text commands, answered in JSON
 //   liege --console --script F     commands from a file instead of the keyboard
 //   liege --screenshot P --script F  runs F in the window and writes the last frame to P
+#include <dlfcn.h>
+
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <fstream>
@@ -14,9 +16,7 @@
 #include "core/game.hpp"
 #include "platform/console/console_driver.hpp"
 #include "platform/null/null_services.hpp"
-#ifdef LIEGE_HAS_WINDOW
 #include "platform/sdl/window_app.hpp"
-#endif
 
 namespace {
 
@@ -51,6 +51,25 @@ int RunConsole(const std::filesystem::path& dir, std::optional<std::uint64_t> se
   return 0;
 }
 
+// The window lives in a module beside the program, loaded only when a window is
+// wanted, so that the console never pays for the window system's libraries.
+int RunWindowModule(const std::filesystem::path& programDir, const liege::sdl::GameConfig& config,
+                    const liege::sdl::WindowOptions& options) {
+  const std::string module = (programDir / liege::sdl::kWindowModule).string();
+  void* handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!handle) {
+    std::cerr << "liege: the game window cannot be opened (" << ::dlerror()
+              << "); play with: liege --console\n";
+    return 2;
+  }
+  const auto entry = reinterpret_cast<liege::sdl::RunWindowEntry>(::dlsym(handle, liege::sdl::kWindowEntry));
+  if (!entry) {
+    std::cerr << "liege: " << module << " is not the game's window\n";
+    return 2;
+  }
+  return entry(&config, &options);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -77,17 +96,9 @@ int main(int argc, char** argv) {
   const int dotsPerInch = dpi.value_or(largeScreens ? 120 : 96);
   if (console) return RunConsole(dir, seed, dotsPerInch, script);
 
-#ifdef LIEGE_HAS_WINDOW
   liege::sdl::WindowOptions options;
   options.fullScreen = fullScreen;
   options.screenshotFile = screenshot;
   options.scriptFile = script;
-  liege::sdl::GameHooks hooks;
-  hooks.registerScreens = liege::RegisterScreens;
-  hooks.start = liege::StartGameInWindow;
-  return liege::sdl::RunWindow({dir, seed, dotsPerInch}, hooks, options);
-#else
-  std::cerr << "liege: this build has no window; play with: liege --console\n";
-  return 2;
-#endif
+  return RunWindowModule(ProgramDirectory(argv[0]), {dir, seed, dotsPerInch}, options);
 }

@@ -39,4 +39,9 @@ struct GameHooks {
 // and returns the program's exit code.
 int RunWindow(const GameConfig& config, const GameHooks& hooks, const WindowOptions& options);
 
+// The same with the game's own screens, as the window module's entry point.
+using RunWindowEntry = int (*)(const GameConfig* config, const WindowOptions* options);
+inline constexpr const char* kWindowModule = "liege-window.so";
+inline constexpr const char* kWindowEntry = "LiegeRunWindow";
+
 }  // namespace liege::sdl
