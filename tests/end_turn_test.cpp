@@ -35,18 +35,7 @@ class TimerLoop : public ui::ModalLoop {
   Game& game_;
 };
 
-// A screen that notes that it was opened.
-class StubFrm : public ui::Form {
- public:
-  StubFrm(std::string name, std::vector<std::string>& opened) : Form(std::move(name), 10, 10), opened_(opened) {}
-  void Load() override {
-    opened_.push_back(Name());
-    Close();
-  }
-
- private:
-  std::vector<std::string>& opened_;
-};
+using test::StubFrm;
 
 struct EndTurn : testing::Test {
   test::TestGame t{7};

@@ -11,18 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A screen that only notes that it was opened.
-class StubFrm : public ui::Form {
- public:
-  StubFrm(std::string name, std::vector<std::string>& opened) : Form(std::move(name), 10, 10), opened_(opened) {}
-  void Load() override {
-    opened_.push_back(Name());
-    Close();
-  }
-
- private:
-  std::vector<std::string>& opened_;
-};
+using test::StubFrm;
 
 struct MainScreen : testing::Test {
   test::TestGame t;

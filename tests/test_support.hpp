@@ -77,6 +77,19 @@ inline ui::Event Ev(ui::EventKind kind, const std::string& control, int index = 
   return event;
 }
 
+// A screen that only notes that it was opened, and closes at once.
+class StubFrm : public ui::Form {
+ public:
+  StubFrm(std::string name, std::vector<std::string>& opened) : Form(std::move(name), 10, 10), opened_(opened) {}
+  void Load() override {
+    opened_.push_back(Name());
+    Close();
+  }
+
+ private:
+  std::vector<std::string>& opened_;
+};
+
 // A game directory, its services and a seeded game on it.
 struct TestGame {
   explicit TestGame(std::uint64_t seed = 1, bool layOut = true) : game(GameDir(dir.Path()), services, seed) {

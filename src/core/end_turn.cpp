@@ -161,15 +161,7 @@ void EndTurnCommand(Game& game) {
 void SettleIncome(Game& game) {
   GameState& s = game.state;
   // The figures the realm overview compares with.
-  s.PrevGold = s.Gold;
-  s.PrevWood = s.Wood;
-  s.PrevStone = s.Stone;
-  s.PrevOre = s.Ore;
-  s.PrevCrops = s.Crops;
-  s.PrevMeat = s.Meat;
-  s.PrevPeople = s.People;
-  s.PrevHappiness = s.Happiness;
-  s.PrevHealth = s.Health;
+  RememberPrevious(s);
   // Taxes, the thieves' gold and the leases come in only while the people have food.
   if (s.Crops >= 1 && s.Meat >= 1)
     s.Gold = CLng(static_cast<double>(Int(s.TaxRate * static_cast<double>(s.People) / 200)) + s.Gold + s.GoldBonus +

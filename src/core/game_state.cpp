@@ -44,6 +44,18 @@ auto& StoreOf(State& s, int item) {
 
 }  // namespace
 
+void RememberPrevious(GameState& s) {
+  s.PrevGold = s.Gold;
+  s.PrevWood = s.Wood;
+  s.PrevStone = s.Stone;
+  s.PrevOre = s.Ore;
+  s.PrevCrops = s.Crops;
+  s.PrevMeat = s.Meat;
+  s.PrevPeople = s.People;
+  s.PrevHappiness = s.Happiness;
+  s.PrevHealth = s.Health;
+}
+
 Integer& ItemStore(GameState& state, int item) { return StoreOf(state, item); }
 Integer ItemStore(const GameState& state, int item) { return StoreOf(state, item); }
 

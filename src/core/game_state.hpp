@@ -208,6 +208,9 @@ struct GameState {
   bool operator==(const GameState&) const = default;
 };
 
+// Copies the stores, people, happiness and health into their `Prev...` fields.
+void RememberPrevious(GameState& state);
+
 // The armoury store of blacksmith item 1..11 (bow, club, sword, halberd,
 // two-handed sword, mace, pike, cross, chain mail, plate, shield); any other
 // number gives the shields.

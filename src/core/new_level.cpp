@@ -75,15 +75,7 @@ GameState NewLevelState(Byte difficulty, const std::function<double()>& draw) {
   s.Plates = w.Plates;
   s.Shields = w.Shields;
 
-  s.PrevGold = s.Gold;
-  s.PrevWood = s.Wood;
-  s.PrevStone = s.Stone;
-  s.PrevOre = s.Ore;
-  s.PrevCrops = s.Crops;
-  s.PrevMeat = s.Meat;
-  s.PrevPeople = s.People;
-  s.PrevHappiness = s.Happiness;
-  s.PrevHealth = s.Health;
+  RememberPrevious(s);
   s.FreePeople = s.People;
 
   // The lord's first army of 141 men waits at the muster point: a company of
