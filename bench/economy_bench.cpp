@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "core/end_turn.hpp"
-#include "core/game.hpp"
+#include "turn/end_turn.hpp"
+#include "screens/game.hpp"
 #include "core/new_level.hpp"
 #include "economy/construction.hpp"
 #include "economy/cutters.hpp"

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game.hpp"
+#include "screens/game.hpp"
 #include "core/new_level.hpp"
 #include "core/save_games.hpp"
 #include "core/save_record.hpp"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/main_screen.hpp"
-#include "core/screen_support.hpp"
-#include "economy/register_screens_b.hpp"
+#include "screens/county/main_screen.hpp"
+#include "screens/screen_support.hpp"
+#include "screens/economy/county_screens.hpp"
 #include "test_support.hpp"
 
 namespace liege {
@@ -40,7 +40,7 @@ struct Cheats : testing::Test {
     ASSERT_FALSE(StartLevel(game, [] {}).ended);
     RegisterMainScreens(game);
     RegisterCountyScreens(game);
-    game.screens.ShowMain(*game.Screen(kMainScreen));
+    game.screens.ShowMain(*game.MainScreen());
   }
   void WritePhrases(const std::string& text) { test::WriteText(t.dir.Path() / "cheats.txt", text); }
   ui::Form& OpenBox() {
@@ -190,7 +190,7 @@ TEST_F(Cheats, TheArmouryGiftsAndTheRatings) {
 
 TEST_F(Cheats, TheDeveloperPhraseShowsTheDeveloperButtons) {
   WritePhrases(kTestPhrases);
-  ui::Form& main = *game.Screen(kMainScreen);
+  ui::Form& main = *game.MainScreen();
   EXPECT_FALSE(main["Command1"].visible);
   ui::Form& box = OpenBox();
   TypeAndWait(box, "abcde");
@@ -219,7 +219,7 @@ TEST_F(Cheats, WithoutAReadablePhraseFileNothingMatchesAndTheBoxStillCloses) {
 
 TEST_F(Cheats, TheBoxOpensFromTheMainScreenAndItsTimerStopsWhenItCloses) {
   WritePhrases(kTestPhrases);
-  ui::Form& main = *game.Screen(kMainScreen);
+  ui::Form& main = *game.MainScreen();
   const auto insert = ui::ParseKey("Insert");
   ASSERT_TRUE(insert);
   // With no one at the keys, the box closes as soon as it opens.

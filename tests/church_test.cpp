@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/main_screen.hpp"
-#include "core/screen_support.hpp"
-#include "economy/register_screens_b.hpp"
+#include "screens/county/main_screen.hpp"
+#include "screens/screen_support.hpp"
+#include "screens/economy/county_screens.hpp"
 #include "economy/science.hpp"
 #include "economy/tournament.hpp"
 #include "county_screens_support.hpp"
@@ -41,17 +41,17 @@ struct County : test::CountyScreens {
 // The church.
 
 TEST_F(County, TheTitheQuestionShowsTheDemandAndOnlyItsAnswers) {
-  game.session.ReligionQuestion = kTitheQuestion;
+  churchQuestion = kTitheQuestion;
   s.ChurchDemand = 1240;
-  ui::Form& church = Open("ReligionFrm");
+  ui::Form& church = OpenChurch();
   EXPECT_EQ(church["QuestionLbl"].Utf8(), Text(1, 95));
   EXPECT_EQ(church["ChurchDemandLbl"].Utf8(), "1240");
   EXPECT_TRUE(church["TaxOkAniBtn"].visible);
   EXPECT_FALSE(church["StakeOkAniBtn"].visible);
   EXPECT_FALSE(church["OkAniBtn"].visible);
 
-  game.session.ReligionQuestion = kStakeQuestion;
-  Open("ReligionFrm");
+  churchQuestion = kStakeQuestion;
+  OpenChurch();
   EXPECT_EQ(church["QuestionLbl"].Utf8(), Text(1, 96));
   EXPECT_EQ(church["HappinessLbl"].Utf8(), "- 22");
   EXPECT_FALSE(church["ChurchDemandLbl"].visible);
@@ -59,8 +59,8 @@ TEST_F(County, TheTitheQuestionShowsTheDemandAndOnlyItsAnswers) {
   EXPECT_FALSE(church["TaxNoAniBtn"].visible);
 
   // Opened with nothing asked, the screen answers nothing and only closes.
-  game.session.ReligionQuestion = 0;
-  Open("ReligionFrm");
+  churchQuestion = 0;
+  OpenChurch();
   EXPECT_FALSE(church["TaxOkAniBtn"].visible);
   EXPECT_FALSE(church["StakeOkAniBtn"].visible);
   Click(church, "OkAniBtn");
@@ -68,7 +68,7 @@ TEST_F(County, TheTitheQuestionShowsTheDemandAndOnlyItsAnswers) {
 }
 
 TEST_F(County, AnUnpayableTitheChangesNothingUntilItIsRefused) {
-  game.session.ReligionQuestion = kTitheQuestion;
+  churchQuestion = kTitheQuestion;
   s.ChurchDemand = 600;
   s.Gold = 599;
   s.Happiness = 50;
@@ -77,7 +77,7 @@ TEST_F(County, AnUnpayableTitheChangesNothingUntilItIsRefused) {
   s.Crops = 1000;
   s.Meat = 100;
   const GameState before = s;
-  ui::Form& church = Open("ReligionFrm");
+  ui::Form& church = OpenChurch();
   Click(church, "TaxOkAniBtn");
   EXPECT_EQ(church["Helper"].Utf8(), Text(4, 17));
   EXPECT_FALSE(church.Closed());
@@ -102,19 +102,21 @@ TEST_F(County, AQuestionIsAskedOnlyOnceAnsweredOrNot) {
   game.screens.SetLoop(&loop);
   s.Gold = 800;
   s.ChurchDemand = 500;
-  game.session.ReligionQuestion = kTitheQuestion;
+  churchQuestion = kTitheQuestion;
   loop.reply = [](ui::Form& church) { church.Dispatch(test::Ev(ui::EventKind::Click, "TaxOkAniBtn")); };
-  ASSERT_TRUE(game.ShowModal("ReligionFrm"));
+  ASSERT_TRUE(game.Open(ScreenId::Religion, churchQuestion));
   EXPECT_EQ(s.Gold, 300);
-  EXPECT_EQ(game.session.ReligionQuestion, 0);
 
   // Left unanswered, the stake question has no effect and is gone.
-  game.session.ReligionQuestion = kStakeQuestion;
+  churchQuestion = kStakeQuestion;
   const GameState before = s;
   loop.reply = nullptr;
-  ASSERT_TRUE(game.ShowModal("ReligionFrm"));
+  ASSERT_TRUE(game.Open(ScreenId::Religion, churchQuestion));
   EXPECT_EQ(s, before);
-  EXPECT_EQ(game.session.ReligionQuestion, 0);
+  // Opened again without a question, the screen asks nothing.
+  ui::Form& church = OpenChurch(0);
+  EXPECT_FALSE(church["TaxOkAniBtn"].visible);
+  EXPECT_FALSE(church["StakeOkAniBtn"].visible);
   game.screens.SetLoop(nullptr);
 }
 
@@ -136,13 +138,13 @@ TEST_F(County, EachAnswerOfTheChurchHasItsEffectsFigureAndMessage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
     game.session.Messages = {};
-    game.session.ReligionQuestion = c.question;
+    churchQuestion = c.question;
     s.Gold = 1000;
     s.ChurchDemand = 1000;
     s.Happiness = 50;
     s.Religion = 50;
     s.Nobility = 5;
-    ui::Form& church = Open("ReligionFrm");
+    ui::Form& church = OpenChurch();
     Click(church, c.button);
     EXPECT_TRUE(church.Closed());
     EXPECT_EQ(s.Gold, c.gold);
@@ -277,7 +279,7 @@ TEST_F(County, ATournamentTooDearForTheTreasuryOrDeclinedCostsNothing) {
     Click(tournament, "Noanibtn");
     EXPECT_TRUE(tournament.Closed());
   };
-  ASSERT_TRUE(game.ShowModal("TournamentFrm"));
+  ASSERT_TRUE(game.ShowModal(ScreenId::Tournament));
   EXPECT_EQ(s.Gold, 4499);
   EXPECT_EQ(s.TournamentBet, 0);  // the wager goes with the tournament
   EXPECT_FALSE(s.TournamentOn);

@@ -1,11 +1,11 @@
-#include "economy/construction.hpp"
+#include "screens/economy/construction_screen.hpp"
 
 #include <gtest/gtest.h>
 
-#include "core/main_screen.hpp"
+#include "screens/county/main_screen.hpp"
 #include "core/new_level.hpp"
-#include "core/screen_support.hpp"
-#include "economy/economy_screens.hpp"
+#include "screens/screen_support.hpp"
+#include "screens/economy/works_screens.hpp"
 #include "test_support.hpp"
 
 namespace liege {
@@ -25,7 +25,7 @@ struct Construction : testing::Test {
   void ShowMainScreen() {
     RegisterMainScreens(t.game);
     RegisterCountyWorksScreens(t.game);
-    t.game.screens.ShowMain(*t.game.Screen(kMainScreen));
+    t.game.screens.ShowMain(*t.game.MainScreen());
   }
   ui::Refusal Send(ui::Form& form, const std::string& control, ui::EventKind kind = ui::EventKind::Click) {
     ui::Event event;
@@ -205,7 +205,7 @@ TEST_F(Construction, PlunderedVillagesAndBurntWindmillsComeBackInTheirThirdSeaso
 
 TEST_F(Construction, TheVillageButtonsAppearBesideAHeldVillageOrWindmill) {
   ShowMainScreen();
-  ui::Form& main = *t.game.Screen(kMainScreen);
+  ui::Form& main = *t.game.MainScreen();
   s.Village2State = kDone;
   ASSERT_EQ(Send(main, "VillageImg2", ui::EventKind::RightDown), ui::Refusal::None);
   EXPECT_FALSE(main["Village2Pic"].visible);  // not the player's
@@ -236,7 +236,7 @@ TEST_F(Construction, TheVillageButtonsAppearBesideAHeldVillageOrWindmill) {
 
 TEST_F(Construction, TheBuildScreenOrdersShowsAndCancels) {
   ShowMainScreen();
-  ui::Form& main = *t.game.Screen(kMainScreen);
+  ui::Form& main = *t.game.MainScreen();
   ASSERT_EQ(Send(main, "BuildBtn"), ui::Refusal::None);  // opens and, with no player, closes
   auto& build = dynamic_cast<BuildFrm&>(*t.game.Screen("BuildFrm"));
   build.Activate();
@@ -285,7 +285,7 @@ TEST_F(Construction, TheBuildScreenOrdersShowsAndCancels) {
 
 TEST_F(Construction, TheSeatShowsItsLevelOrItsConstructionSite) {
   ShowMainScreen();
-  ui::Form& main = *t.game.Screen(kMainScreen);
+  ui::Form& main = *t.game.MainScreen();
   std::vector<std::string> opened;
   t.game.screens.onModal = [&opened](ui::Form& form) { opened.push_back(form.Name()); };
   s.HasBailey = true;

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/main_screen.hpp"
-#include "economy/register_screens_b.hpp"
+#include "screens/county/main_screen.hpp"
+#include "screens/economy/county_screens.hpp"
 #include "test_support.hpp"
 
 namespace liege::test {
@@ -23,7 +23,7 @@ struct CountyScreens : testing::Test {
     ASSERT_FALSE(StartLevel(game, [] {}).ended);
     RegisterMainScreens(game);
     RegisterCountyScreens(game);
-    game.screens.ShowMain(*game.Screen(kMainScreen));
+    game.screens.ShowMain(*game.MainScreen());
   }
   // Opens a screen as the modal display does, without waiting for it to close.
   ui::Form& Open(std::string_view name) {
@@ -32,6 +32,13 @@ struct CountyScreens : testing::Test {
     form.Load();
     form.Activate();
     return form;
+  }
+  // The church screen, opened for `churchQuestion` as the end of turn opens it.
+  Byte churchQuestion = 0;
+  ui::Form& OpenChurch() { return OpenChurch(churchQuestion); }
+  ui::Form& OpenChurch(Byte question) {
+    game.Screen(ScreenId::Religion)->OpenedFor(question);
+    return Open("ReligionFrm");
   }
   static void Click(ui::Form& form, const std::string& control) {
     ASSERT_EQ(form.Dispatch(Ev(ui::EventKind::Click, control)), ui::Refusal::None) << control;

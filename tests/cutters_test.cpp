@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/main_screen.hpp"
+#include "screens/county/main_screen.hpp"
 #include "core/new_level.hpp"
-#include "core/screen_support.hpp"
-#include "economy/economy_screens.hpp"
+#include "screens/screen_support.hpp"
+#include "screens/economy/works_screens.hpp"
 #include "test_support.hpp"
 
 namespace liege {
@@ -20,7 +20,7 @@ struct Cutters : testing::Test {
     ASSERT_FALSE(StartLevel(t.game, [] {}).ended);
     RegisterMainScreens(t.game);
     RegisterCountyWorksScreens(t.game);
-    t.game.screens.ShowMain(*t.game.Screen(kMainScreen));
+    t.game.screens.ShowMain(*t.game.MainScreen());
   }
   ui::Refusal Click(ui::Form& form, const std::string& control) {
     ui::Event event;
@@ -104,7 +104,7 @@ TEST_F(Cutters, TheScreenWarnsInRedWhenNoFurtherCrewIsFree) {
   t.services.soundOutputs = 1;
   t.game.session.SoundsOn = true;
   s.FreePeople = 520;
-  ui::Form& main = *t.game.Screen(kMainScreen);
+  ui::Form& main = *t.game.MainScreen();
   ASSERT_EQ(Click(main, "WoodCutterImg1"), ui::Refusal::None);  // the screen closes at once without a player
   EXPECT_NE(t.services.played.back().second.find("woodcutter01.wav"), std::string::npos);
   ui::Form& wood = *t.game.Screen("WoodFrm");
@@ -132,7 +132,7 @@ TEST_F(Cutters, TheScreenWarnsInRedWhenNoFurtherCrewIsFree) {
 TEST_F(Cutters, TheOreMineStaysClosedWhileTheSecondRivalLives) {
   std::vector<std::string> opened;
   t.game.screens.onModal = [&opened](ui::Form& form) { opened.push_back(form.Name()); };
-  ui::Form& main = *t.game.Screen(kMainScreen);
+  ui::Form& main = *t.game.MainScreen();
   s.Rival2.Alive = true;
   Click(main, "OreCutterImg1");
   Click(main, "StoneCutterImg1");

@@ -1,14 +1,17 @@
-#include "core/end_turn.hpp"
+#include "turn/end_turn.hpp"
+#include "screens/county/end_turn_screen.hpp"
+#include "economy/people.hpp"
+#include "levelflow/level_goal.hpp"
 
 #include <gtest/gtest.h>
 
-#include "core/main_screen.hpp"
+#include "screens/county/main_screen.hpp"
 #include "core/new_level.hpp"
 #include "core/save_games.hpp"
 #include "core/save_record.hpp"
-#include "core/screen_support.hpp"
+#include "screens/screen_support.hpp"
 #include "economy/cutters.hpp"
-#include "economy/economy_screens.hpp"
+#include "screens/economy/works_screens.hpp"
 #include "test_support.hpp"
 
 namespace liege {
@@ -22,7 +25,7 @@ class TimerLoop : public ui::ModalLoop {
  public:
   explicit TimerLoop(Game& game) : game_(game) {}
   void RunUntilClosed(ui::Form& form) override {
-    const ui::Form* main = game_.Screen(kMainScreen);
+    const ui::Form* main = game_.Screen(ScreenId::Main);
     seen.push_back(form.Name() + (main && main->enabled ? " over an enabled county" : " over a waiting county") +
                    " in turn " + std::to_string(game_.state.Turn));
     while (!form.Closed() && game_.timers.RunUntilIdle(1) == 1) {
@@ -46,13 +49,13 @@ struct EndTurn : testing::Test {
     t.services.soundOutputs = 1;
     ASSERT_FALSE(StartLevel(t.game, [] {}).ended);
     for (const char* name : {"TipsFrm", "MovieFrm", "MessagesFrm"})
-      t.game.RegisterScreen(name, [this, name](Game&) { return std::make_unique<StubFrm>(name, opened); });
+      t.game.RegisterScreen(*ScreenByName(name), [this, name](Game&) { return std::make_unique<StubFrm>(name, opened); });
   }
   ui::Form& ShowMainScreen() {
     RegisterMainScreens(t.game);
     RegisterEndTurnScreen(t.game);
     RegisterCountyWorksScreens(t.game);
-    ui::Form& main = *t.game.Screen(kMainScreen);
+    ui::Form& main = *t.game.MainScreen();
     t.game.screens.ShowMain(main);
     return main;
   }
@@ -278,7 +281,7 @@ TEST_F(EndTurn, TheSeasonsEventMoviesAreShownOnceAtTheEnd) {
   s.ScoutTurnsLeft = 1;
   DoEndTurn(t.game);
   EXPECT_EQ(opened, (std::vector<std::string>{"MovieFrm"}));
-  EXPECT_EQ(EndTurnMemory(t.game).Movies, (std::array<Byte, 3>{}));
+  EXPECT_EQ(t.game.session.turn.Movies, (std::array<Byte, 3>{}));
   DoEndTurn(t.game);
   EXPECT_EQ(opened.size(), 1u);
 }

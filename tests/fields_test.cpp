@@ -1,13 +1,13 @@
-#include "economy/fields.hpp"
+#include "screens/economy/fields_screen.hpp"
 
 #include <gtest/gtest.h>
 
-#include "core/main_screen.hpp"
+#include "screens/county/main_screen.hpp"
 #include "core/messages.hpp"
 #include "core/new_level.hpp"
-#include "core/screen_support.hpp"
-#include "core/upkeep.hpp"
-#include "economy/economy_screens.hpp"
+#include "screens/screen_support.hpp"
+#include "economy/upkeep.hpp"
+#include "screens/economy/works_screens.hpp"
 #include "test_support.hpp"
 
 namespace liege {
@@ -23,7 +23,7 @@ struct Fields : testing::Test {
   void SetUp() override {
     ASSERT_FALSE(StartLevel(t.game, [] {}).ended);
     RegisterMainScreens(t.game);
-    main = t.game.Screen(kMainScreen);
+    main = t.game.MainScreen();
     t.game.screens.ShowMain(*main);
     s.FieldState = {};
     s.CropWorkers = s.CattleWorkers = 0;
@@ -208,7 +208,9 @@ TEST_F(Fields, CropsAreHarvestedInAutumnAndHerdsSlaughteredInWinter) {
     fields.CalcFood();
     EXPECT_EQ(s.Crops, c.crops) << int(c.season);
     EXPECT_EQ(s.Meat, c.meat) << int(c.season);
-    EXPECT_STREQ(fields.SeasonPicture(), c.cropPicture);
+    EXPECT_STREQ(FieldPicture(kFieldCrops, s.Season), c.cropPicture);
+    // The map shows the season's crops at its next refresh.
+    t.game.MapChanged();
     EXPECT_EQ((*main)["FieldImg6"].art, c.cropPicture);
   }
 }

@@ -1,9 +1,9 @@
-#include "core/main_screen.hpp"
+#include "screens/county/main_screen.hpp"
 
 #include <gtest/gtest.h>
 
 #include "core/save_games.hpp"
-#include "core/screen_support.hpp"
+#include "screens/screen_support.hpp"
 #include "test_support.hpp"
 
 namespace liege {
@@ -23,8 +23,8 @@ struct MainScreen : testing::Test {
     ASSERT_FALSE(StartLevel(t.game, [] {}).ended);
     RegisterMainScreens(t.game);
     for (const char* name : {"LeaderFrm", "MsgFrm", "TaxFrm"})
-      t.game.RegisterScreen(name, [this, name](Game&) { return std::make_unique<StubFrm>(name, opened); });
-    main = dynamic_cast<Camp1Frm*>(t.game.Screen(kMainScreen));
+      t.game.RegisterScreen(*ScreenByName(name), [this, name](Game&) { return std::make_unique<StubFrm>(name, opened); });
+    main = dynamic_cast<Camp1Frm*>(t.game.MainScreen());
     ASSERT_NE(main, nullptr);
     t.game.screens.ShowMain(*main);
   }

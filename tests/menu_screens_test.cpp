@@ -1,6 +1,6 @@
 // The in-game menu, the save and load screens it opens, and the exit
 // confirmation behind its two ways out.
-#include "core/menu_screens.hpp"
+#include "screens/menus/menu_screens.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include "core/save_games.hpp"
 #include "core/save_record.hpp"
 #include "core/startup.hpp"
-#include "levelflow/exit_screen.hpp"
-#include "rivals/message_screens.hpp"
+#include "screens/levelflow/exit_screen.hpp"
+#include "screens/rivals/message_screens.hpp"
 #include "test_support.hpp"
 
 namespace liege {
@@ -186,7 +186,7 @@ TEST_F(Menu, OkStoresTheOptionsClosesAndAppliesTheMusic) {
       EXPECT_EQ(Click(menu, "MusicDownBtn"), ui::Refusal::None);
       EXPECT_EQ(Click(menu, "OkAniBtn"), ui::Refusal::None);
     });
-    ASSERT_TRUE(game.ShowModal("MenuFrm"));
+    ASSERT_TRUE(game.ShowModal(ScreenId::Menu));
     EXPECT_TRUE(loop.leftOpen.empty());
     EXPECT_EQ(test::ReadBytes(t.dir.Path() / "Advanced.qz"), PackInGameOptions(game.session.Options));
     InGameOptions stored;
@@ -209,7 +209,7 @@ TEST_F(Menu, OptionsThatCannotBeStoredAreToldNotSwallowed) {
     EXPECT_EQ(menu.Dispatch(Ev(ui::EventKind::Check, "TooltipOption", 0)), ui::Refusal::None);
     EXPECT_EQ(Click(menu, "OkAniBtn"), ui::Refusal::None);
   });
-  game.ShowModal("MenuFrm");
+  game.ShowModal(ScreenId::Menu);
   EXPECT_EQ(loop.notices, std::vector<std::string>{Text(1, 7)});
   EXPECT_FALSE(game.session.Options.Tooltip);  // it still holds for this game
 }
@@ -220,7 +220,7 @@ TEST_F(Menu, OptionsThatCannotBeStoredAreToldNotSwallowed) {
 TEST_F(Menu, SaveAndExitSavesThenEndsTheProgram) {
   game.state.Gold = 4321;
   loop.Then("MenuFrm", [](ui::Form& menu) { EXPECT_EQ(Click(menu, "SaveExitBtn"), ui::Refusal::None); });
-  game.ShowModal("MenuFrm");
+  game.ShowModal(ScreenId::Menu);
   EXPECT_TRUE(game.session.EndProgram);
   EXPECT_TRUE(loop.leftOpen.empty());
   EXPECT_EQ(fs::file_size(SaveFile("Save and Exit")), kSaveRecordSize);
@@ -236,7 +236,7 @@ TEST_F(Menu, SaveAndExitThatCannotSaveKeepsThePlayerInTheGame) {
     EXPECT_EQ(Click(menu, "SaveExitBtn"), ui::Refusal::None);
     EXPECT_EQ(menu["HintLbl"].Utf8(), Text(5, 181));
   });
-  game.ShowModal("MenuFrm");
+  game.ShowModal(ScreenId::Menu);
   EXPECT_FALSE(game.session.EndProgram);
   EXPECT_EQ(loop.leftOpen, std::vector<std::string>{"MenuFrm"});
 }
@@ -264,7 +264,7 @@ TEST_F(Menu, LeavingIsConfirmedFirst) {
       EXPECT_EQ(exit["ExitLbl"].Utf8(), Text(1, c.question));
       EXPECT_EQ(Click(exit, c.answer), ui::Refusal::None);
     });
-    game.ShowModal("MenuFrm");
+    game.ShowModal(ScreenId::Menu);
     EXPECT_EQ(game.session.EndProgram, c.ends) << c.entry << " " << c.answer;
     EXPECT_EQ(game.session.MsgMode, 0);
     std::vector<std::string> started;
@@ -302,7 +302,7 @@ TEST_F(Menu, OkSavesClosesTheScreenAndTellsThePlayer) {
     EXPECT_EQ(Click(screen, "OkAniBtn"), ui::Refusal::None);
     EXPECT_EQ(screen["FileNameTxt"].Utf8(), "");
   });
-  game.ShowModal("SaveGameFrm");
+  game.ShowModal(ScreenId::SaveGame);
   EXPECT_TRUE(loop.leftOpen.empty());
   EXPECT_EQ(loop.notices, std::vector<std::string>{Text(1, 126)});
   game.state.Gold = 0;
@@ -335,7 +335,7 @@ TEST_F(Menu, TheSaveScreenRefusesTheGamesOwnNamesAndBadOnes) {
       EXPECT_EQ(Click(screen, "OkAniBtn"), ui::Refusal::None);
       EXPECT_EQ(screen["HintLbl"].Utf8(), c.hint ? Text(1, c.hint) : "") << c.typed;
     });
-    game.ShowModal("SaveGameFrm");
+    game.ShowModal(ScreenId::SaveGame);
     EXPECT_EQ(loop.notices, c.notice ? std::vector<std::string>{Text(1, c.notice)} : std::vector<std::string>{}) << c.typed;
     EXPECT_EQ(loop.leftOpen.empty(), c.saved) << c.typed;  // a save closes the screen
   }
@@ -419,7 +419,7 @@ TEST_F(Menu, ALoadedGameClosesTheLoadScreenAndTheMenu) {
     EXPECT_FALSE(screen["FileDateLbl"].Utf8().empty());
     EXPECT_EQ(Click(screen, "OkAniBtn"), ui::Refusal::None);
   });
-  game.ShowModal("MenuFrm");
+  game.ShowModal(ScreenId::Menu);
   EXPECT_EQ(game.state.Gold, 2468);
   EXPECT_EQ(loop.opened, (std::vector<std::string>{"MenuFrm", "LoadGameFrm", "MsgFrm"}));
   EXPECT_EQ(loop.notices, std::vector<std::string>{Text(1, 130)});

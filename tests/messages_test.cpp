@@ -9,7 +9,7 @@
 #include "core/messages.hpp"
 #include "core/new_level.hpp"
 #include "core/startup.hpp"
-#include "rivals/message_screens.hpp"
+#include "screens/rivals/message_screens.hpp"
 #include "test_support.hpp"
 
 namespace liege {
@@ -175,7 +175,7 @@ TEST_F(Messages, TheShowAfterEveryTurnBoxIsTheOption) {
 
 TEST_F(Messages, OkClosesTheScreen) {
   loop.Then("MessagesFrm", [](ui::Form& f) { EXPECT_EQ(Click(f, "OkAniBtn"), ui::Refusal::None); });
-  EXPECT_TRUE(game.ShowModal("MessagesFrm"));
+  EXPECT_TRUE(game.ShowModal(ScreenId::Messages));
   EXPECT_TRUE(loop.leftOpen.empty());
 }
 
@@ -318,7 +318,7 @@ TEST_F(Messages, ADeclarationOfWarIsConfirmedOrWithdrawn) {
 
 TEST_F(Messages, TheGiftOfThePeopleOpensTheTradingPostWhileTheQuestionIsOpen) {
   int modeSeen = -1;
-  game.RegisterScreen("GarryFrm", [&](Game&) { return std::make_unique<Probe>("GarryFrm", [&] { modeSeen = game.session.MsgMode; }); });
+  game.RegisterScreen(ScreenId::TradingPost, [&](Game&) { return std::make_unique<Probe>("GarryFrm", [&] { modeSeen = game.session.MsgMode; }); });
   const GameState before = game.state;
   loop.Then("MsgFrm", [](ui::Form& f) { EXPECT_EQ(Click(f, "OkAniBtn"), ui::Refusal::None); });
   ShowMessageBox(game, 1, 98);
@@ -329,7 +329,7 @@ TEST_F(Messages, TheGiftOfThePeopleOpensTheTradingPostWhileTheQuestionIsOpen) {
 
 TEST_F(Messages, ALostGameOpensTheObjectives) {
   bool shown = false;
-  game.RegisterScreen("TipsFrm", [&](Game&) { return std::make_unique<Probe>("TipsFrm", [&] { shown = true; }); });
+  game.RegisterScreen(ScreenId::Objectives, [&](Game&) { return std::make_unique<Probe>("TipsFrm", [&] { shown = true; }); });
   loop.Then("MsgFrm", [](ui::Form& f) { EXPECT_EQ(Click(f, "OkAniBtn"), ui::Refusal::None); });
   ShowMessageBox(game, 22, 94);
   EXPECT_TRUE(shown);

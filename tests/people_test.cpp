@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/main_screen.hpp"
-#include "core/screen_support.hpp"
-#include "economy/register_screens_b.hpp"
+#include "screens/county/main_screen.hpp"
+#include "screens/screen_support.hpp"
+#include "screens/economy/county_screens.hpp"
 #include "county_screens_support.hpp"
 
 namespace liege {

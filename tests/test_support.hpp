@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game.hpp"
+#include "screens/game.hpp"
 #include "core/settings.hpp"
 #include "core/startup.hpp"
 #include "platform/null/null_services.hpp"

@@ -1,8 +1,8 @@
-#include "core/upkeep.hpp"
+#include "economy/upkeep.hpp"
 
 #include <gtest/gtest.h>
 
-#include "core/end_turn.hpp"
+#include "turn/end_turn.hpp"
 #include "core/new_level.hpp"
 #include "economy/cutters.hpp"
 #include "economy/fields.hpp"
@@ -19,13 +19,16 @@ class NoteFrm : public ui::Form {
   void Load() override {
     const Session& session = game_.session;
     std::string note = Name();
-    if (Name() == "ReligionFrm") note += " " + std::to_string(session.ReligionQuestion);
+    if (Name() == "ReligionFrm") note += " " + std::to_string(question_);
     if (Name() == "MsgFrm") note += " " + std::to_string(session.MsgMode) + " " + std::to_string(session.MsgText);
     notes_.push_back(note);
+    question_ = 0;
     Close();
   }
+  void OpenedFor(int question) override { question_ = question; }
 
  private:
+  int question_ = 0;
   Game& game_;
   std::vector<std::string>& notes_;
 };
@@ -38,7 +41,7 @@ struct Upkeep : testing::Test {
   void SetUp() override {
     ASSERT_FALSE(StartLevel(t.game, [] {}).ended);
     for (const char* name : {"ReligionFrm", "MsgFrm", "TournamentFrm"})
-      t.game.RegisterScreen(name, [this, name](Game& g) { return std::make_unique<NoteFrm>(name, g, asked); });
+      t.game.RegisterScreen(*ScreenByName(name), [this, name](Game& g) { return std::make_unique<NoteFrm>(name, g, asked); });
   }
   const std::array<Integer, kMessagesPerList>& List(int list) const {
     return t.game.session.Messages.entries[static_cast<std::size_t>(list - 1)];
@@ -167,7 +170,6 @@ TEST_F(Upkeep, TheChurchAsksTheTitheBeforeTheStake) {
     ChurchStep(t.game);
     EXPECT_EQ(asked, c.asked) << int(c.turn);
     EXPECT_EQ(s.ChurchDemand, c.turn % 6 == 0 ? 800 : 0);
-    EXPECT_EQ(t.game.session.ReligionQuestion, 0);
   }
 }
 
@@ -251,7 +253,7 @@ TEST_F(Upkeep, ATournamentIsWonFromADrawOf150) {
     EXPECT_FLOAT_EQ(s.Moral, 25);
     EXPECT_FALSE(s.TournamentOn);
     EXPECT_EQ(s.TournamentBet, 0);
-    EXPECT_EQ(EndTurnMemory(t.game).TournamentRoll, 0);
+    EXPECT_EQ(t.game.session.turn.TournamentRoll, 0);
     EXPECT_EQ(List(2)[0], 74);
     EXPECT_EQ(List(2)[1], c.message);
   }
@@ -284,7 +286,7 @@ TEST_F(Upkeep, DiseaseFollowsTheHealthOfThePeople) {
       {58, 0, 10500, 55, false},   // .. and every 58th it recovers by 55
   };
   for (const Case& c : cases) {
-    EndTurnMemory(t.game).PlagueShown = false;
+    t.game.session.turn.PlagueShown = false;
     t.game.session.Messages = {};
     s.Turn = c.turn;
     s.Health = c.health;
@@ -327,7 +329,7 @@ TEST_F(Upkeep, AScoutArrivesOnHisLastSeasonOnTheRoad) {
     EXPECT_EQ(s.ScoutTurnsLeft, kNone);
     EXPECT_EQ(s.ScoutTarget, 0);
     EXPECT_EQ(s.SiteOwner[static_cast<std::size_t>(c.site)], wins ? kOwnerPlayer : kOwnerNobody);
-    EXPECT_EQ(EndTurnMemory(t.game).Movies[kScoutMovie], wins ? 1 : 2);
+    EXPECT_EQ(t.game.session.turn.Movies[kScoutMovie], wins ? 1 : 2);
   }
 }
 
@@ -373,7 +375,7 @@ TEST_F(Upkeep, AnAssassinKillsPastFewerGuardsAndDiscreditsOnAGoodDraw) {
 }
 
 TEST_F(Upkeep, TradeSellsAndBuysWhileDiplomacyAllows) {
-  TurnMemory& memory = EndTurnMemory(t.game);
+  TurnMemory& memory = t.game.session.turn;
   memory.TradeWarned = false;
   s.Diplo = 80;  // difficulty 2 needs 80
   s.SellGood = 1;

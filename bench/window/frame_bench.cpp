@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/game.hpp"
+#include "screens/game.hpp"
 #include "kit_forms.hpp"
 #include "platform/null/null_services.hpp"
 #include "platform/sdl/fonts.hpp"

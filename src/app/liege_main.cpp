@@ -12,8 +12,8 @@
 #include <iostream>
 #include <optional>
 
-#include "app/game_setup.hpp"
-#include "core/game.hpp"
+#include "screens/game_setup.hpp"
+#include "screens/game.hpp"
 #include "platform/console/console_driver.hpp"
 #include "platform/null/null_services.hpp"
 #include "platform/sdl/window_app.hpp"

@@ -1,13 +1,12 @@
 #include "core/messages.hpp"
 
-#include "core/screen_support.hpp"
 
 namespace liege {
 namespace {
 constexpr int kNewMessageHint = 99;  // 1:99 a new message has arrived
 }
 
-void PostMessage(Game& game, int list, int entry) {
+void PostMessage(World& game, int list, int entry) {
   if (list != kRealmNews && list != kCountyAffairs) return;
   MessageLists& lists = game.session.Messages;
   const auto index = static_cast<std::size_t>(list - 1);
@@ -19,6 +18,6 @@ void PostMessage(Game& game, int list, int entry) {
   if (!game.session.Options.DisableMsgS) PlaySound(game, "message.wav", SoundChannel::Effect2);
 }
 
-void ClearMessages(Game& game) { game.session.Messages = MessageLists{}; }
+void ClearMessages(World& game) { game.session.Messages = MessageLists{}; }
 
 }  // namespace liege

@@ -1,7 +1,7 @@
 // Posting to the two message lists.
 #pragma once
 
-#include "core/game.hpp"
+#include "core/world.hpp"
 
 namespace liege {
 
@@ -11,9 +11,9 @@ inline constexpr int kCountyAffairs = 2; // the county's own affairs
 // Adds text 1:entry to list 1 or 2 when it has room (a full list drops the
 // message; the event's own effects still happen), shows text 1:99 on the main
 // screen's hint line and plays "message.wav" unless message sounds are off.
-void PostMessage(Game& game, int list, int entry);
+void PostMessage(World& game, int list, int entry);
 
 // Empties both lists.
-void ClearMessages(Game& game);
+void ClearMessages(World& game);
 
 }  // namespace liege

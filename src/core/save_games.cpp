@@ -58,7 +58,7 @@ std::string SaveFileName(std::string_view name) {
   return std::string(kSaveFolder) + std::string(name) + std::string(kSaveExtension);
 }
 
-SaveOutcome WriteSave(Game& game, std::string_view name) {
+SaveOutcome WriteSave(World& game, std::string_view name) {
   if (const SaveNameProblem problem = CheckSaveName(name); problem != SaveNameProblem::None)
     return {false, "cannot save as \"" + std::string(name) + "\": " + NameProblemText(problem)};
   const SaveRecord record = PackSaveRecord(game.state);
@@ -68,7 +68,7 @@ SaveOutcome WriteSave(Game& game, std::string_view name) {
   return {error.empty(), error};
 }
 
-LoadOutcome ReadSave(Game& game, std::string_view name) {
+LoadOutcome ReadSave(World& game, std::string_view name) {
   LoadOutcome outcome;
   if (const SaveNameProblem problem = CheckSaveName(name); problem != SaveNameProblem::None) {
     outcome.kind = LoadOutcome::Kind::BadName;
@@ -127,7 +127,7 @@ std::string SaveFileDate(const GameDir& dir, std::string_view name) {
   return text;
 }
 
-SaveScreenResult SaveScreenOk(Game& game, std::string_view typed) {
+SaveScreenResult SaveScreenOk(World& game, std::string_view typed) {
   SaveScreenResult result;
   const std::string name = TrimSaveName(typed);
   if (name.empty()) return result;  // nothing typed: nothing happens

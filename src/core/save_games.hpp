@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/game.hpp"
+#include "core/world.hpp"
 
 namespace liege {
 
@@ -41,7 +41,7 @@ struct SaveOutcome {
   std::string message;  // why not
 };
 // Packs the state and replaces the named save atomically.
-SaveOutcome WriteSave(Game& game, std::string_view name);
+SaveOutcome WriteSave(World& game, std::string_view name);
 
 struct LoadOutcome {
   enum class Kind { Loaded, Missing, OtherLevel, Damaged, BadName };
@@ -52,7 +52,7 @@ struct LoadOutcome {
 };
 // Reads the named save into the game. Anything but a whole save of this level
 // leaves the game exactly as it was.
-LoadOutcome ReadSave(Game& game, std::string_view name);
+LoadOutcome ReadSave(World& game, std::string_view name);
 
 struct SaveFileEntry {
   std::string name;  // without the extension
@@ -70,7 +70,7 @@ struct SaveScreenResult {
   SaveNameProblem problem = SaveNameProblem::None;
   std::string message;
 };
-SaveScreenResult SaveScreenOk(Game& game, std::string_view typed);
+SaveScreenResult SaveScreenOk(World& game, std::string_view typed);
 
 // The save screen's rename box: `selected` is the chosen save, `typed` the new name.
 enum class RenameAnswer { Renamed, Protected, Nothing, BadName, Exists, Failed };

@@ -37,6 +37,23 @@ struct MessageLists {
   std::array<Byte, 2> counts{};  // MsgCount1, MsgCount2
 };
 
+// What the end of turn remembers from one season to the next without saving
+// it: the questions already asked during a streak, the tournament's draw and
+// the event movies due.
+enum MovieSlot : int { kRivalMovie = 0, kScoutMovie = 1, kAssassinMovie = 2 };
+struct TurnMemory {
+  bool PraiseShown = false;  // the people's praise was shown during this streak of good ratings
+  bool PlagueShown = false;  // the plague scene was shown during this epidemic
+  bool TradeWarned = false;  // the stop of trade was announced during this shortfall
+  Byte TournamentRoll = 0;   // the tournament's draw, 100..199; 0 between tournaments
+  // The event movies due at the end of this turn, 0 none: the rivals' agents
+  // (1 sabotage, 2 the agent caught), the scout and the assassin (1 success,
+  // 2 failure each); and the plague scene.
+  std::array<Byte, 3> Movies{};
+  bool PlagueScene = false;
+  bool TurnRunning = false;  // from the end-turn command until the season has passed
+};
+
 struct Session {
   Byte Difficulty = 2;
   StartupSettings Startup = DefaultStartupSettings();  // "\Optim.qz"
@@ -60,9 +77,11 @@ struct Session {
   // The county's warnings of the last end of turn, each turning its read-out on
   // the main screen red: crops, meat, people, happiness, health.
   std::array<bool, 5> Warnings{};
-  // Which question the religion screen asks when the end of turn opens it:
-  // 1 the tithe, 2 the stake.
-  Byte ReligionQuestion = 0;
+  TurnMemory turn;
+  // The field the use buttons were last placed beside (1..10, 0 none), and the
+  // village (1..3) or windmill (4..6) the attack and plunder buttons serve.
+  Byte ChosenField = 0;
+  Byte ChosenPlace = 0;
   // The player has left the game (Save and Exit, the exit confirmation).
   bool EndProgram = false;
   BalanceTables Tables;

@@ -38,7 +38,7 @@ void Append(StartupReport& into, const StartupReport& from) {
 
 }  // namespace
 
-StartupReport LoadingScreenLoad(Game& game) {
+StartupReport LoadingScreenLoad(World& game) {
   StartupReport report;
   Session& session = game.session;
 
@@ -89,7 +89,7 @@ StartupReport LoadingScreenLoad(Game& game) {
   return report;
 }
 
-StartupReport NewLevelSetup(Game& game, const std::function<void()>& showLoadScreen) {
+StartupReport NewLevelSetup(World& game, const std::function<void()>& showLoadScreen) {
   StartupReport report;
   game.state = NewLevelState(game.session.Difficulty, game.rng);
   game.state.Level = kThisLevel;
@@ -119,7 +119,7 @@ StartupReport NewLevelSetup(Game& game, const std::function<void()>& showLoadScr
   return report;
 }
 
-StartupReport ReadInGameOptionsFile(Game& game) {
+StartupReport ReadInGameOptionsFile(World& game) {
   StartupReport report;
   std::vector<std::uint8_t> bytes;
   std::string error = game.dir.ReadFile(kInGameOptionsFile, bytes, kSmallFileLimit);
@@ -128,11 +128,11 @@ StartupReport ReadInGameOptionsFile(Game& game) {
   return report;
 }
 
-std::string WriteInGameOptionsFile(const Game& game) {
+std::string WriteInGameOptionsFile(const World& game) {
   return game.dir.WriteFile(kInGameOptionsFile, PackInGameOptions(game.session.Options));
 }
 
-StartupReport StartLevel(Game& game, const std::function<void()>& showLoadScreen) {
+StartupReport StartLevel(World& game, const std::function<void()>& showLoadScreen) {
   StartupReport report = LoadingScreenLoad(game);
   if (report.ended) return report;
   Append(report, NewLevelSetup(game, showLoadScreen));

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game.hpp"
+#include "core/world.hpp"
 
 namespace liege {
 
@@ -26,20 +26,20 @@ struct StartupReport {
 
 // The loading screen: checks the screen, sets up sound, reads the start-up
 // settings and the difficulty, and loads the five text tables.
-StartupReport LoadingScreenLoad(Game& game);
+StartupReport LoadingScreenLoad(World& game);
 
 // The new level: start values, balance tables, the first save, the load screen
 // when the menu asked for it (`showLoadScreen` shows it modally), and the
 // campaign's permission to play this level.
-StartupReport NewLevelSetup(Game& game, const std::function<void()>& showLoadScreen);
+StartupReport NewLevelSetup(World& game, const std::function<void()>& showLoadScreen);
 
 // The main screen's load: the in-game options of "\Advanced.qz".
-StartupReport ReadInGameOptionsFile(Game& game);
+StartupReport ReadInGameOptionsFile(World& game);
 
 // The options screen's OK: writes the in-game options to "\Advanced.qz".
-std::string WriteInGameOptionsFile(const Game& game);
+std::string WriteInGameOptionsFile(const World& game);
 
 // All of start-up, as a program without a window runs it.
-StartupReport StartLevel(Game& game, const std::function<void()>& showLoadScreen);
+StartupReport StartLevel(World& game, const std::function<void()>& showLoadScreen);
 
 }  // namespace liege

@@ -8,8 +8,7 @@
 
 #include <array>
 
-#include "core/game.hpp"
-#include "ui/form.hpp"
+#include "core/world.hpp"
 
 namespace liege {
 
@@ -38,37 +37,5 @@ Batch BatchOf(const Session& session, int item);
 // Whether the stores hold enough for one batch; a material the item does not
 // need is not looked at.
 bool EnoughForBatch(const GameState& state, const Batch& batch);
-
-class BlacksmithFrm final : public ui::Form {
- public:
-  explicit BlacksmithFrm(Game& game);
-  void Load() override;
-  void Activate() override;
-
-  // The item chosen on the screen (0 none); it is forgotten when the screen closes.
-  int SelectedItem() const { return selected_; }
-
- private:
-  void ResetScrollBox();
-  void ChooseItem(int item);
-  void ShowOrder();
-  void Ok();
-  void CancelOrder();
-
-  Game& game_;
-  int selected_ = 0;
-};
-
-class ArmouryFrm final : public ui::Form {
- public:
-  explicit ArmouryFrm(Game& game);
-  void Load() override;
-  void Activate() override;
-
- private:
-  Game& game_;
-};
-
-void RegisterBlacksmithScreens(Game& game);
 
 }  // namespace liege

@@ -3,15 +3,11 @@
 #include <limits>
 #include <vector>
 
-#include "core/screen_support.hpp"
 
 namespace liege {
 namespace {
 
-using ui::EventKind;
-using ui::Kind;
 
-constexpr int kClose = 86;  // 3:86
 // A phrase file is a few lines; anything larger is not one.
 constexpr std::size_t kMostFileBytes = 4096;
 
@@ -91,7 +87,7 @@ std::optional<CheatPhrases> ParseCheatPhrases(std::span<const std::uint8_t> byte
   return phrases;
 }
 
-std::optional<CheatPhrases> ReadCheatPhrases(const Game& game) {
+std::optional<CheatPhrases> ReadCheatPhrases(const World& game) {
   std::vector<std::uint8_t> bytes;
   if (!game.dir.ReadFile(kCheatFile, bytes, kMostFileBytes).empty()) return std::nullopt;
   return ParseCheatPhrases(bytes);
@@ -103,7 +99,7 @@ int MatchCheatPhrase(const CheatPhrases& phrases, std::u16string_view text) {
   return 0;
 }
 
-void ApplyCheat(Game& game, int phrase) {
+void ApplyCheat(World& game, int phrase) {
   GameState& s = game.state;
   switch (phrase) {
     case 1:
@@ -149,58 +145,6 @@ void ApplyCheat(Game& game, int phrase) {
     default:
       break;
   }
-}
-
-// ---------------------------------------------------------------------------
-// The phrase box.
-
-CheatFrm::CheatFrm(Game& game) : Form("CheatFrm", 420, 96), game_(game) {
-  art = "parchment";
-  Add("Text1", Kind::TextBox, {16, 16, 388, 32});
-  Add("Label1", Kind::Label, {304, 58, 100, 26});
-  On("Label1", EventKind::Click, [this](const ui::Event&) { Close(); });
-  if (ui::Timers::Timer* timer = game_.timers.Find("CheatTimer")) timer->tick = [this] { Tick(); };
-  else game_.timers.Add("CheatTimer", kCheatTimerMs, [this] { Tick(); });
-}
-
-void CheatFrm::Load() {
-  ShowText(game_, (*this)["Label1"], 3, kClose);
-  phrases_ = ReadCheatPhrases(game_);
-  game_.timers.Enable("CheatTimer", true);
-}
-
-void CheatFrm::Activate() { (*this)["Text1"].ClearText(); }
-
-void CheatFrm::Unload() { game_.timers.Enable("CheatTimer", false); }
-
-void CheatFrm::Tick() {
-  if (Closed() || !phrases_) return;
-  const int phrase = MatchCheatPhrase(*phrases_, (*this)["Text1"].text);
-  if (phrase == 0) return;
-  ApplyCheat(game_, phrase);
-  game_.timers.Enable("CheatTimer", false);
-  Close();
-}
-
-CheatListFrm::CheatListFrm(Game& game) : Form("CheatListFrm", 480, 300), game_(game) {
-  art = "parchment";
-  Add("PhraseLst", Kind::ListBox, {16, 16, 448, 216});
-  Add("OkAniBtn", Kind::Button, {344, 246, 120, 38});
-  On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { Close(); });
-}
-
-void CheatListFrm::Load() {
-  ShowText(game_, (*this)["OkAniBtn"], 3, kClose);
-  Control& list = (*this)["PhraseLst"];
-  list.items.clear();
-  list.value = -1;
-  if (const std::optional<CheatPhrases> phrases = ReadCheatPhrases(game_))
-    list.items.assign(phrases->begin(), phrases->end());
-}
-
-void RegisterCheatScreens(Game& game) {
-  game.RegisterScreen("CheatFrm", [](Game& g) { return std::make_unique<CheatFrm>(g); });
-  game.RegisterScreen("CheatListFrm", [](Game& g) { return std::make_unique<CheatListFrm>(g); });
 }
 
 }  // namespace liege

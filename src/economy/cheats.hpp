@@ -14,8 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/game.hpp"
-#include "ui/form.hpp"
+#include "core/world.hpp"
 
 namespace liege {
 
@@ -35,7 +34,7 @@ using CheatPhrases = std::array<std::u16string, kCheatPhrases>;
 // exactly six, or when the bytes are not UTF-8.
 std::optional<CheatPhrases> ParseCheatPhrases(std::span<const std::uint8_t> bytes);
 // The phrases of the game directory's file; nothing when it is missing or damaged.
-std::optional<CheatPhrases> ReadCheatPhrases(const Game& game);
+std::optional<CheatPhrases> ReadCheatPhrases(const World& game);
 
 // The number 1..6 of the first phrase equal to `text`; 0 when none is.
 int MatchCheatPhrase(const CheatPhrases& phrases, std::u16string_view text);
@@ -48,33 +47,6 @@ int MatchCheatPhrase(const CheatPhrases& phrases, std::u16string_view text);
 //  4 leadership, nobility, diplomacy and religion 100;
 //  5 a rich county: stores, food, ratings and armoury set to fixed values;
 //  6 the developer's buttons shown and the building rules lifted.
-void ApplyCheat(Game& game, int phrase);
-
-class CheatFrm final : public ui::Form {
- public:
-  explicit CheatFrm(Game& game);
-  void Load() override;
-  void Activate() override;
-  void Unload() override;
-
-  // One tick of `CheatTimer`: tests the text against the phrases.
-  void Tick();
-
- private:
-  Game& game_;
-  std::optional<CheatPhrases> phrases_;
-};
-
-// The developer's list of the phrases (the main screen's fifth developer button).
-class CheatListFrm final : public ui::Form {
- public:
-  explicit CheatListFrm(Game& game);
-  void Load() override;
-
- private:
-  Game& game_;
-};
-
-void RegisterCheatScreens(Game& game);
+void ApplyCheat(World& game, int phrase);
 
 }  // namespace liege

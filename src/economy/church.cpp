@@ -1,148 +1,51 @@
 #include "economy/church.hpp"
 
 #include "core/messages.hpp"
-#include "core/screen_support.hpp"
-#include "economy/people.hpp"
 
 namespace liege {
 namespace {
 
-using ui::EventKind;
-using ui::Kind;
-
-// Texts of the church screen.
-constexpr int kTitle = 71;          // 3:71
-constexpr int kDemandCaption = 72;  // 3:72
-constexpr int kEffectCaption = 73;  // 3:73
-constexpr int kTitheAsked = 95;     // 1:95
-constexpr int kStakeAsked = 96;     // 1:96
 constexpr int kTithePaid = 64;      // 1:64
 constexpr int kTitheRefused = 63;   // 1:63
 constexpr int kBurnt = 66;          // 1:66
 constexpr int kSpared = 65;         // 1:65
-constexpr int kTooLittle = 17;      // 4:17
-constexpr int kYes = 138;           // 4:138
-constexpr int kNo = 139;            // 4:139
-constexpr int kClose = 86;          // 3:86
-
-// What the answers do to happiness; the stake question shows the burning's
-// cost before it is answered.
-constexpr int kBurnHappiness = -22;
-constexpr int kSpareHappiness = 12;
-constexpr int kRefuseHappiness = -10;
-
-constexpr const char* kTitheButtons[] = {"TaxOkAniBtn", "TaxNoAniBtn"};
-constexpr const char* kStakeButtons[] = {"StakeOkAniBtn", "StakeNoAniBtn"};
 
 void AddTo(Integer& rating, int change) { rating = Wrap16(rating + change); }
 
 }  // namespace
 
-ReligionFrm::ReligionFrm(Game& game) : Form("ReligionFrm", 560, 380), game_(game) {
-  art = "parchment";
-  Add("TitleLbl", Kind::Label, {24, 14, 512, 34});
-  Add("QuestionLbl", Kind::Label, {24, 60, 512, 100});
-  Add("DemandCaptionLbl", Kind::Label, {24, 176, 300, 28});
-  Add("ChurchDemandLbl", Kind::Label, {336, 176, 200, 28}).art = "icon.gold";
-  Add("EffectCaptionLbl", Kind::Label, {24, 212, 300, 28});
-  Add("HappinessLbl", Kind::Label, {336, 212, 200, 28}).art = "icon.happiness";
-  Add("Helper", Kind::Label, {24, 262, 512, 26});
-  // The tithe's two answers and the stake's share their places.
-  for (const char* const* buttons : {kTitheButtons, kStakeButtons}) {
-    Add(buttons[0], Kind::Button, {286, 316, 120, 38});
-    Add(buttons[1], Kind::Button, {416, 316, 120, 38});
-  }
-  Add("OkAniBtn", Kind::Button, {416, 316, 120, 38});
-  On("TaxOkAniBtn", EventKind::Click, [this](const ui::Event&) { PayTithe(); });
-  On("TaxNoAniBtn", EventKind::Click, [this](const ui::Event&) { RefuseTithe(); });
-  On("StakeOkAniBtn", EventKind::Click, [this](const ui::Event&) { Burn(); });
-  On("StakeNoAniBtn", EventKind::Click, [this](const ui::Event&) { Spare(); });
-  On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { Close(); });
-}
-
-void ReligionFrm::Load() {
-  ShowText(game_, (*this)["TitleLbl"], 3, kTitle);
-  ShowText(game_, (*this)["DemandCaptionLbl"], 3, kDemandCaption);
-  ShowText(game_, (*this)["EffectCaptionLbl"], 3, kEffectCaption);
-  for (const char* const* buttons : {kTitheButtons, kStakeButtons}) {
-    ShowText(game_, (*this)[buttons[0]], 4, kYes);
-    ShowText(game_, (*this)[buttons[1]], 4, kNo);
-  }
-  ShowText(game_, (*this)["OkAniBtn"], 3, kClose);
-  (*this)["Helper"].ClearText();
-}
-
-void ReligionFrm::Activate() {
-  const Byte question = game_.session.ReligionQuestion;
-  const bool tithe = question == kTitheQuestion;
-  const bool stake = question == kStakeQuestion;
-  Control& asked = (*this)["QuestionLbl"];
-  if (tithe) ShowText(game_, asked, 1, kTitheAsked);
-  else if (stake) ShowText(game_, asked, 1, kStakeAsked);
-  else asked.ClearText();
-
-  for (const char* label : {"DemandCaptionLbl", "ChurchDemandLbl"}) (*this)[label].visible = tithe;
-  (*this)["ChurchDemandLbl"].SetNumber(game_.state.ChurchDemand);
-  for (const char* label : {"EffectCaptionLbl", "HappinessLbl"}) (*this)[label].visible = tithe || stake;
-  Control& effect = (*this)["HappinessLbl"];
-  if (stake) effect.SetPlain(ChangeFigure(kBurnHappiness));
-  else effect.ClearText();
-
-  for (const char* button : kTitheButtons) (*this)[button].visible = tithe;
-  for (const char* button : kStakeButtons) (*this)[button].visible = stake;
-  // Nothing is asked: the screen only closes.
-  (*this)["OkAniBtn"].visible = !tithe && !stake;
-}
-
-void ReligionFrm::Unload() { game_.session.ReligionQuestion = 0; }
-
-void ReligionFrm::PayTithe() {
-  GameState& s = game_.state;
-  if (s.Gold < s.ChurchDemand) {
-    ShowText(game_, (*this)["Helper"], 4, kTooLittle);
-    return;
-  }
+bool PayTithe(World& world) {
+  GameState& s = world.state;
+  if (s.Gold < s.ChurchDemand) return false;
   s.Gold -= s.ChurchDemand;
   AddTo(s.Religion, 3);
   AddTo(s.Nobility, 1);
-  Answered(0, kTithePaid);
+  PostMessage(world, kCountyAffairs, kTithePaid);
+  return true;
 }
 
-void ReligionFrm::RefuseTithe() {
-  GameState& s = game_.state;
+void RefuseTithe(World& world) {
+  GameState& s = world.state;
   AddTo(s.Happiness, kRefuseHappiness);
   AddTo(s.Religion, -4);
   AddTo(s.Nobility, -1);
   s.Crops -= 300;
   s.Meat -= 10;
-  Answered(kRefuseHappiness, kTitheRefused);
+  PostMessage(world, kCountyAffairs, kTitheRefused);
 }
 
-void ReligionFrm::Burn() {
-  GameState& s = game_.state;
+void BurnAtTheStake(World& world) {
+  GameState& s = world.state;
   AddTo(s.Happiness, kBurnHappiness);
   AddTo(s.Religion, 2);
-  Answered(kBurnHappiness, kBurnt);
+  PostMessage(world, kCountyAffairs, kBurnt);
 }
 
-void ReligionFrm::Spare() {
-  GameState& s = game_.state;
+void SpareFromTheStake(World& world) {
+  GameState& s = world.state;
   AddTo(s.Happiness, kSpareHappiness);
   AddTo(s.Religion, -3);
-  Answered(kSpareHappiness, kSpared);
-}
-
-void ReligionFrm::Answered(int figure, int message) {
-  Control& effect = (*this)["HappinessLbl"];
-  if (figure != 0) effect.SetPlain(ChangeFigure(figure));
-  else effect.ClearText();
-  (*this)["Helper"].ClearText();
-  PostMessage(game_, kCountyAffairs, message);
-  Close();
-}
-
-void RegisterChurchScreens(Game& game) {
-  game.RegisterScreen("ReligionFrm", [](Game& g) { return std::make_unique<ReligionFrm>(g); });
+  PostMessage(world, kCountyAffairs, kSpared);
 }
 
 }  // namespace liege

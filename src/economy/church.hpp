@@ -1,6 +1,6 @@
 // The church (`ReligionFrm`): the bishop's tithe and the burning at the stake.
 //
-// The end of turn sets `session.ReligionQuestion` (1 the tithe, 2 the stake) and
+// The end of turn opens the screen with its question (1 the tithe, 2 the stake) and
 // opens the screen; the lord must answer. Each answer changes his standing with
 // the church and his people, posts a message to the county's affairs and closes
 // the screen, except a tithe the treasury cannot pay, which is refused with a
@@ -8,34 +8,25 @@
 // again (the L key) asks nothing and only closes.
 #pragma once
 
-#include "core/game.hpp"
-#include "ui/form.hpp"
+#include "core/world.hpp"
 
 namespace liege {
 
 inline constexpr Byte kTitheQuestion = 1;
 inline constexpr Byte kStakeQuestion = 2;
 
-class ReligionFrm final : public ui::Form {
- public:
-  explicit ReligionFrm(Game& game);
-  void Load() override;
-  void Activate() override;
-  // However the screen closes, its question is over: one left unanswered has no
-  // effect and is not asked again.
-  void Unload() override;
+// What the answers do to happiness; the stake question shows the burning's
+// cost before it is answered.
+inline constexpr int kBurnHappiness = -22;
+inline constexpr int kSpareHappiness = 12;
+inline constexpr int kRefuseHappiness = -10;
 
- private:
-  void PayTithe();
-  void RefuseTithe();
-  void Burn();
-  void Spare();
-  // Shows the answer's figure, posts its message and closes.
-  void Answered(int figure, int message);
-
-  Game& game_;
-};
-
-void RegisterChurchScreens(Game& game);
+// The four answers. Each changes the lord's standing with the church and his
+// people and posts its message to the county's affairs. A tithe the treasury
+// cannot pay changes nothing and returns false.
+bool PayTithe(World& world);
+void RefuseTithe(World& world);
+void BurnAtTheStake(World& world);
+void SpareFromTheStake(World& world);
 
 }  // namespace liege

@@ -2,77 +2,21 @@
 
 #include <string>
 
-#include "core/main_screen.hpp"
 #include "core/messages.hpp"
-#include "core/screen_support.hpp"
-#include "economy/fields.hpp"
 
 namespace liege {
 namespace {
 
-using ui::EventKind;
-using ui::Kind;
-
-// Texts of the construction screens.
-constexpr int kClose = 86;             // 3:86
-constexpr int kBuildTitle = 10;        // 4:10
-constexpr int kBuildCaption = 174;     // 5:174
-constexpr int kShortOfGoods = 17;      // 4:17
-constexpr int kChooseFirst = 22;       // 4:22
-constexpr int kUnderConstruction = 30; // 4:30
-constexpr int kNothingBuilt = 136;     // 4:136
-constexpr int kSeatTitle = 83;         // 4:83
-constexpr int kYes = 138, kNo = 139;   // 4:138, 4:139
-constexpr int kFirstArmyName = 112;    // 4:112..4:114
+// Texts of the rules' messages.
 constexpr int kCompleted = 72;         // 1:72 a building is complete
 constexpr int kThievesShare = 81;      // 1:81
 constexpr int kThievesGone = 82;       // 1:82
-
-constexpr std::array<const char*, 10> kBuildingButtons{"BlacksmithBtn", "BaracksBtn", "StablesBtn", "MarketBtn",
-                                                       "ThievesBtn",    "KeepBtn",    "BailyBtn",   "FortBtn",
-                                                       "BunkerBtn",     "CastleBtn"};
-
-// What each level of the seat gives: its gold figure as the castle screen
-// shows it, its garrison and its four defences (fire arrows, pikes, stones, oil).
-struct SeatLevel {
-  const char* gold;
-  const char* garrison;
-  std::array<bool, 4> defences;
-};
-constexpr std::array<SeatLevel, 5> kSeatLevels{{
-    {"+2%", "400", {false, false, false, false}},
-    {"+5%", "600", {true, true, false, false}},
-    {"+6%", "700", {true, true, true, false}},
-    {"- 10%", "1500", {true, true, true, true}},
-    {"+8%", "1100", {true, true, true, true}},
-}};
-constexpr std::array<const char*, 4> kDefenceLabels{"FireArrowsLbl", "PikesLbl", "StonesLbl", "OilsLbl"};
-constexpr std::array<const char*, 4> kDefenceIcons{"icon.firearrows", "icon.pikes", "icon.stones", "icon.oil"};
-
-// The garrison's soldiers in the army-record order, with the soldier type each slot holds.
-constexpr std::array<const char*, kSoldierTypes> kSoldierLabels{
-    "MonkLbl",    "ArcherLbl",  "ClubManLbl", "SwordManLbl", "HelebarderLbl", "TwoHandLbl", "CavalryLbl",
-    "HCavalryLbl", "ChampionLbl", "TemplarLbl", "PaladinLbl", "LongBowLbl", "WarlordLbl", "EnginerLbl"};
-constexpr std::array<int, kSoldierTypes> kSlotType{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 12};
-
-// The villages' places on the roads: the county's own village stands at
-// waypoint 4, the first rival's at 56; the second rival's lies off the roads.
-constexpr std::array<Byte, 3> kVillageWaypoints{4, 56, 0};
 
 const std::array<Integer, 4>& CostsOf(const BalanceTables& t, int building) {
   return t.BuildingInfo[static_cast<std::size_t>(building - 1)];
 }
 
 bool IsBuilding(int building) { return building >= 1 && building <= kBuildings; }
-
-void RefreshSeatPicture(Game& game) {
-  if (auto* main = dynamic_cast<Camp1Frm*>(game.Screen(kMainScreen))) main->RefreshMap();
-}
-
-void HidePlaceButtons(ui::Form& main) {
-  for (const char* name : {"Village1Pic", "Village2Pic"})
-    if (ui::Control* button = main.Find(name)) button->visible = false;
-}
 
 }  // namespace
 
@@ -140,7 +84,7 @@ bool CancelBuilding(GameState& s, const BalanceTables& t) {
   return true;
 }
 
-int AdvanceConstruction(Game& game) {
+int AdvanceConstruction(World& game) {
   GameState& s = game.state;
   if (s.BuildSeasonsLeft == kNone) return 0;
   if (s.BuildSeasonsLeft > 0) {
@@ -155,12 +99,12 @@ int AdvanceConstruction(Game& game) {
   // The seat has one level at a time: the new level replaces the ones below it.
   if (IsSeatLevel(building))
     for (int lower = kKeep; lower < building; ++lower) BuildingFlag(s, lower) = false;
-  RefreshSeatPicture(game);
+  game.events().MapChanged();
   PostMessage(game, kCountyAffairs, kCompleted);
   return building;
 }
 
-void ThievesStep(Game& game) {
+void ThievesStep(World& game) {
   GameState& s = game.state;
   if (s.Turn % 2 == 0 && s.HasThieves) {
     game.rng.ReseedFromClock();
@@ -237,279 +181,6 @@ void RecoverVillages(GameState& s) {
     // the others go back to their lords.
     state = place == 1 || place == 4 ? kNone : kDone;
   }
-}
-
-int ChosenPlace(Game& game) {
-  ui::Form* main = game.Screen(kMainScreen);
-  const ui::Control* button = main ? main->Find("Village1Pic") : nullptr;
-  return button && button->value >= 1 && button->value <= 6 ? button->value : 0;
-}
-
-void PlaceRightDown(Game& game, int place) {
-  if (place < 1 || place > 6 || PlaceState(game.state, place) != kNone) return;
-  ui::Form* main = game.Screen(kMainScreen);
-  if (!main) return;
-  PlaySound(game, "rollover01.wav");
-  ClsFields(game).ShowSmallFieldsBtns(false);
-  const bool village = place <= 3;
-  const std::string image = (village ? "VillageImg" : "WindmillImg") + std::to_string(village ? place : place - 3);
-  const ui::Control* picture = main->Find(image);
-  ui::Control* attack = main->Find("Village1Pic");
-  ui::Control* plunder = main->Find("Village2Pic");
-  if (!picture || !attack || !plunder) return;
-  const int left = picture->rect.x + picture->rect.w + 4, top = picture->rect.y;
-  plunder->rect = {left, top, 28, 28};
-  attack->rect = {left, top + 32, 28, 28};
-  attack->value = plunder->value = place;
-  plunder->visible = village;
-  // A windmill can always be burnt; a village is attacked only by an army that stands at it.
-  bool armyThere = !village;
-  if (village && kVillageWaypoints[static_cast<std::size_t>(place - 1)] != 0) {
-    for (int army = 1; army <= kArmies; ++army) {
-      const auto a = static_cast<std::size_t>(army - 1);
-      if (game.state.ArmyExists[a] && game.state.ArmyState[a] == kVillageWaypoints[static_cast<std::size_t>(place - 1)]) {
-        game.state.SelectedArmy = static_cast<Byte>(army);
-        armyThere = true;
-        break;
-      }
-    }
-  }
-  attack->visible = armyThere;
-}
-
-void PlaceButtonClick(Game& game, int button) {
-  const int place = ChosenPlace(game);
-  if (place == 0) return;
-  if (button == 2 && place <= 3) PlunderVillage(game.state, place);
-  else if (button == 1 && place >= 4) BurnWindmill(game.state, place - 3);
-  else return;  // an attack on a village is a battle: the armies' battles will fight it
-  if (ui::Form* main = game.Screen(kMainScreen)) {
-    HidePlaceButtons(*main);
-    main->Activate();
-  }
-}
-
-void SeatClick(Game& game) {
-  if (game.state.BuildingInProgress < kFirstSeatLevel) {
-    PlaySound(game, "manor01.wav");
-    game.ShowModal("CastleFrm");
-  } else {
-    game.ShowModal("BuildingFrm");
-  }
-}
-
-// ---- The construction screen
-
-BuildFrm::BuildFrm(Game& game) : Form("BuildFrm", 640, 500), game_(game) {
-  art = "parchment";
-  ShowText(game, Add("TitleLbl", Kind::Label, {24, 14, 592, 30}), 4, kBuildTitle);
-  for (int building = 1; building <= kBuildings; ++building) {
-    const char* name = kBuildingButtons[static_cast<std::size_t>(building - 1)];
-    const int column = building <= 5 ? 0 : 1, row = (building - 1) % 5;
-    Control& button = Add(name, Kind::Button, {24 + 200 * column, 56 + 44 * row, 170, 36});
-    ShowText(game, button, 4, BuildingNameText(building));
-    On(name, EventKind::Click, [this, building](const ui::Event&) { ChooseBuilding(building); });
-    Control& tick = Add("TickImg" + std::to_string(building), Kind::Image, {196 + 200 * column, 62 + 44 * row, 24, 24});
-    tick.art = "icon.tick";
-    tick.visible = false;
-  }
-  Control& arrow = Add("ArrowImg", Kind::Image, {0, 0, 20, 24});
-  arrow.art = "icon.arrow";
-  arrow.visible = false;
-  Add("Label4", Kind::Label, {424, 56, 192, 80});
-  Add("BuildingLbl", Kind::Label, {424, 140, 192, 26});
-  Add("TELU_Label1", Kind::Label, {424, 168, 192, 24});
-  int y = 200;
-  for (const auto& [label, icon] : std::array<std::pair<const char*, const char*>, 3>{
-           {{"GoldLbl", "icon.gold"}, {"WoodLbl", "icon.wood"}, {"StoneLbl", "icon.stone"}}}) {
-    Add(std::string(label) + "Icon", Kind::Image, {424, y, 28, 28}).art = icon;
-    Add(label, Kind::Label, {458, y + 2, 158, 24});
-    y += 32;
-  }
-  Add("Helper", Kind::Label, {24, 290, 592, 120});
-  Control& ok = Add("OkAniBtn", Kind::Button, {24, 440, 150, 36});
-  ShowText(game, ok, 5, kBuildCaption);
-  Add("CancelAniBtn", Kind::Button, {190, 440, 150, 36}).art = "button.cancel";
-  ShowText(game, Add("Noanibtn", Kind::Button, {466, 440, 150, 36}), 3, kClose);
-  On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { Ok(); });
-  On("CancelAniBtn", EventKind::Click, [this](const ui::Event&) { Cancel(); });
-  On("Noanibtn", EventKind::Click, [this](const ui::Event&) { Close(); });
-}
-
-void BuildFrm::ResetScrollBox() {
-  for (const char* label : {"Helper", "BuildingLbl", "GoldLbl", "WoodLbl", "StoneLbl", "TELU_Label1"})
-    (*this)[label].ClearText();
-}
-
-void BuildFrm::Activate() {
-  const GameState& s = game_.state;
-  ResetScrollBox();
-  chosen_ = 0;
-  const bool building = s.BuildSeasonsLeft != kNone;
-  Control& arrow = (*this)["ArrowImg"];
-  if (!building) {
-    ShowText(game_, (*this)["Label4"], 4, kNothingBuilt);
-    arrow.visible = false;
-  } else {
-    (*this)["Label4"].ClearText();
-    ShowText(game_, (*this)["Helper"], 4, kUnderConstruction);
-    arrow.visible = IsBuilding(s.BuildingInProgress);
-    if (arrow.visible) {
-      const ui::Rect at = (*this)[kBuildingButtons[static_cast<std::size_t>(s.BuildingInProgress - 1)]].rect;
-      arrow.rect = {at.x - 22, at.y + 6, 20, 24};
-    }
-  }
-  (*this)["CancelAniBtn"].visible = building;
-  const int seat = StandingSeatLevel(s);
-  for (int b = 1; b <= kBuildings; ++b) {
-    const bool stands = BuildingStands(s, b);
-    // A standing seat level also closes the levels below it; higher ones may be ordered directly.
-    const bool passed = IsSeatLevel(b) && b - kKeep + 1 <= seat;
-    (*this)[kBuildingButtons[static_cast<std::size_t>(b - 1)]].enabled = !stands && !passed;
-    (*this)["TickImg" + std::to_string(b)].visible = stands;
-  }
-}
-
-void BuildFrm::ChooseBuilding(int building) {
-  // While a building goes up, the others show nothing.
-  if (game_.state.BuildSeasonsLeft != kNone) return;
-  const auto& cost = CostsOf(game_.session.Tables, building);
-  ShowText(game_, (*this)["Helper"], 1, 9 + building);
-  (*this)["GoldLbl"].SetNumber(cost[1]);
-  (*this)["WoodLbl"].SetNumber(cost[2]);
-  (*this)["StoneLbl"].SetNumber(cost[3]);
-  ShowText(game_, (*this)["BuildingLbl"], 4, BuildingNameText(building));
-  (*this)["TELU_Label1"].SetPlain(" -- " + std::to_string(cost[0]));
-  chosen_ = building;
-}
-
-void BuildFrm::Ok() {
-  switch (OrderBuilding(game_.state, game_.session.Tables, chosen_)) {
-    case OrderRefusal::Busy: Close(); break;
-    case OrderRefusal::NothingChosen:
-    case OrderRefusal::AlreadyStanding: ShowText(game_, (*this)["Helper"], 4, kChooseFirst); break;
-    case OrderRefusal::ShortOfGoods: ShowText(game_, (*this)["Helper"], 4, kShortOfGoods); break;
-    case OrderRefusal::None:
-      RefreshSeatPicture(game_);
-      Activate();
-      break;
-  }
-}
-
-void BuildFrm::Cancel() {
-  if (!CancelBuilding(game_.state, game_.session.Tables)) return;
-  RefreshSeatPicture(game_);
-  Activate();
-}
-
-// ---- The castle screen
-
-CastleFrm::CastleFrm(Game& game) : Form("CastleFrm", 600, 500), game_(game) {
-  art = "parchment";
-  ShowText(game, Add("TitleLbl", Kind::Label, {24, 14, 552, 30}), 4, kSeatTitle);
-  Add("SeatImg", Kind::Image, {24, 56, 150, 120});
-  Add("BuildingNamelbl", Kind::Label, {190, 56, 200, 28});
-  Add("GoldIcon", Kind::Image, {190, 90, 28, 28}).art = "icon.gold";
-  Add("GoldLbl", Kind::Label, {224, 92, 100, 24});
-  Add("GarisonIcon", Kind::Image, {190, 124, 28, 28}).art = "icon.garrison";
-  Add("GarisonLbl", Kind::Label, {224, 126, 100, 24});
-  for (std::size_t k = 0; k < kDefenceLabels.size(); ++k) {
-    const int y = 56 + 32 * static_cast<int>(k);
-    Add(std::string(kDefenceLabels[k]) + "Icon", Kind::Image, {400, y, 28, 28}).art = kDefenceIcons[k];
-    Add(kDefenceLabels[k], Kind::Label, {434, y + 2, 140, 24});
-  }
-  Add("ArmyNameLbl", Kind::Label, {24, 196, 552, 26});
-  for (std::size_t k = 0; k < kSoldierLabels.size(); ++k) {
-    const int column = static_cast<int>(k / 7), row = static_cast<int>(k % 7);
-    const int x = 24 + 276 * column, y = 228 + 28 * row;
-    ShowText(game, Add(std::string(kSoldierLabels[k]) + "Name", Kind::Label, {x, y, 190, 24}), 4,
-             59 + kSlotType[k]);
-    Add(kSoldierLabels[k], Kind::Label, {x + 196, y, 70, 24});
-  }
-  Add("UngarisonBtn", Kind::Button, {24, 440, 170, 36}).art = "button.ungarrison";
-  ShowText(game, Add("OkAniBtn", Kind::Button, {426, 440, 150, 36}), 3, kClose);
-  On("UngarisonBtn", EventKind::Click, [this](const ui::Event&) { Ungarrison(); });
-  On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { Close(); });
-}
-
-void CastleFrm::Activate() {
-  const GameState& s = game_.state;
-  const int seat = StandingSeatLevel(s);
-  Control& name = (*this)["BuildingNamelbl"];
-  Control& gold = (*this)["GoldLbl"];
-  Control& garrison = (*this)["GarisonLbl"];
-  constexpr std::array<const char*, 6> kSeatPictures{"", "seat.keep", "seat.bailey", "seat.fort", "seat.stronghold",
-                                                     "seat.castle"};
-  (*this)["SeatImg"].art = kSeatPictures[static_cast<std::size_t>(seat)];
-  if (seat == 0) {
-    // Without a seat there is nothing to tell.
-    for (Control* label : {&name, &gold, &garrison}) label->ClearText();
-    for (const char* label : kDefenceLabels) (*this)[label].ClearText();
-  } else {
-    const SeatLevel& level = kSeatLevels[static_cast<std::size_t>(seat - 1)];
-    ShowText(game_, name, 4, BuildingNameText(kKeep + seat - 1));
-    gold.SetPlain(level.gold);
-    garrison.SetPlain(level.garrison);
-    for (std::size_t k = 0; k < kDefenceLabels.size(); ++k)
-      ShowText(game_, (*this)[kDefenceLabels[k]], 4, level.defences[k] ? kYes : kNo);
-  }
-  const int army = s.ArmyInCastle;
-  const bool inside = army >= 1 && army <= kArmies;
-  Control& armyName = (*this)["ArmyNameLbl"];
-  if (inside) ShowText(game_, armyName, 4, kFirstArmyName + army - 1);
-  else armyName.ClearText();
-  for (std::size_t k = 0; k < kSoldierLabels.size(); ++k)
-    (*this)[kSoldierLabels[k]].SetNumber(inside ? s.ArmySoldiers[static_cast<std::size_t>(army - 1)].Count(static_cast<int>(k)) : 0);
-  (*this)["UngarisonBtn"].enabled = inside;
-}
-
-void CastleFrm::Ungarrison() {
-  GameState& s = game_.state;
-  const int army = s.ArmyInCastle;
-  if (army < 1 || army > kArmies) return;
-  // The army marches out to the muster point before the gate and is chosen,
-  // ready to be given its next order.
-  s.ArmyInCastle = 0;
-  s.SelectedArmy = static_cast<Byte>(army);
-  s.ArmyState[static_cast<std::size_t>(army - 1)] = 2;
-  RefreshSeatPicture(game_);
-  Close();
-}
-
-// ---- The seat under construction
-
-BuildingFrm::BuildingFrm(Game& game) : Form("BuildingFrm", 460, 300), game_(game) {
-  art = "parchment";
-  Add("SiteImg", Kind::Image, {24, 24, 140, 110}).art = "seat.site";
-  Add("BuildingNameLbl", Kind::Label, {180, 24, 256, 30});
-  int y = 62;
-  for (const auto& [label, icon] : std::array<std::pair<const char*, const char*>, 4>{
-           {{"GoldLbl", "icon.gold"}, {"WoodLbl", "icon.wood"}, {"StoneLbl", "icon.stone"}, {"SeasonLbl", "icon.season"}}}) {
-    Add(std::string(label) + "Icon", Kind::Image, {180, y, 26, 26}).art = icon;
-    Add(label, Kind::Label, {212, y + 2, 224, 24});
-    y += 30;
-  }
-  Add("OkAniBtn", Kind::Button, {24, 240, 170, 36}).art = "button.castle";
-  ShowText(game, Add("Noanibtn", Kind::Button, {286, 240, 150, 36}), 3, kClose);
-  On("OkAniBtn", EventKind::Click, [this](const ui::Event&) {
-    PlaySound(game_, "manor01.wav");
-    game_.ShowModal("CastleFrm");
-  });
-  On("Noanibtn", EventKind::Click, [this](const ui::Event&) { Close(); });
-}
-
-void BuildingFrm::Activate() {
-  const GameState& s = game_.state;
-  if (!IsBuilding(s.BuildingInProgress)) {
-    for (const char* label : {"BuildingNameLbl", "GoldLbl", "WoodLbl", "StoneLbl", "SeasonLbl"}) (*this)[label].ClearText();
-    return;
-  }
-  const auto& cost = CostsOf(game_.session.Tables, s.BuildingInProgress);
-  ShowText(game_, (*this)["BuildingNameLbl"], 4, BuildingNameText(s.BuildingInProgress));
-  (*this)["GoldLbl"].SetNumber(cost[1]);
-  (*this)["WoodLbl"].SetNumber(cost[2]);
-  (*this)["StoneLbl"].SetNumber(cost[3]);
-  (*this)["SeasonLbl"].SetNumber(s.BuildSeasonsLeft);
 }
 
 }  // namespace liege

@@ -7,8 +7,7 @@
 
 #include <array>
 
-#include "core/game.hpp"
-#include "ui/form.hpp"
+#include "core/world.hpp"
 
 namespace liege {
 
@@ -36,11 +35,11 @@ bool CancelBuilding(GameState& state, const BalanceTables& tables);
 
 // One season of building work; the building under way stands at the end of
 // turn after its last season. Returns the building completed, 0 none.
-int AdvanceConstruction(Game& game);
+int AdvanceConstruction(World& game);
 
 // The thieves' guild shares its loot on every even turn and leaves on every
 // ninth; the seat pays (or, the stronghold, costs) its share of the people in gold.
-void ThievesStep(Game& game);
+void ThievesStep(World& game);
 void SeatIncomes(GameState& state);
 
 // Villages 1..3 and windmills 1..3 of the map. `place` is 1..3 for the
@@ -53,52 +52,5 @@ void PlunderVillage(GameState& state, int village);
 void BurnWindmill(GameState& state, int windmill);
 // A ruined village or burnt windmill comes back one season at a time.
 void RecoverVillages(GameState& state);
-
-// Main screen commands: the seat picture, the villages and windmills.
-void SeatClick(Game& game);
-void PlaceRightDown(Game& game, int place);
-// The two buttons beside a chosen village or windmill: 1 attack (burn a
-// windmill), 2 plunder.
-void PlaceButtonClick(Game& game, int button);
-// The village or windmill the buttons stand beside; 0 none.
-int ChosenPlace(Game& game);
-
-// The construction screen.
-class BuildFrm final : public ui::Form {
- public:
-  explicit BuildFrm(Game& game);
-  void Activate() override;
-  int Chosen() const { return chosen_; }
-
- private:
-  void ResetScrollBox();
-  void ChooseBuilding(int building);
-  void Ok();
-  void Cancel();
-
-  Game& game_;
-  int chosen_ = 0;
-};
-
-// What the standing seat gives, and the army inside its walls.
-class CastleFrm final : public ui::Form {
- public:
-  explicit CastleFrm(Game& game);
-  void Activate() override;
-
- private:
-  void Ungarrison();
-  Game& game_;
-};
-
-// The seat level under construction.
-class BuildingFrm final : public ui::Form {
- public:
-  explicit BuildingFrm(Game& game);
-  void Activate() override;
-
- private:
-  Game& game_;
-};
 
 }  // namespace liege

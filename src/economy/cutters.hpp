@@ -6,8 +6,7 @@
 
 #include <array>
 
-#include "core/game.hpp"
-#include "ui/form.hpp"
+#include "core/world.hpp"
 
 namespace liege {
 
@@ -34,26 +33,5 @@ SlotAnswer ClickSlot(GameState& state, const BalanceTables& tables, Material mat
 // The season's raw materials: each workplace's bonus and its cutters' yield.
 // The yield is a 16-bit product, as the county has always counted it.
 void AddMaterialIncome(GameState& state, const BalanceTables& tables);
-
-// The workplace screens `WoodFrm`, `Stonefrm` and `OreFrm`.
-class CutterFrm final : public ui::Form {
- public:
-  CutterFrm(Game& game, Material material);
-  void Activate() override;
-
- private:
-  void SlotClick(int slot);
-
-  Game& game_;
-  Material material_;
-};
-
-// The screen of a workplace, by name.
-const char* CutterScreenName(Material material);
-
-// Main screen: a click on a cutter picture plays its sound and opens its
-// screen. The ore mine stays closed while the rules are active and the second
-// rival lord lives.
-void OpenCutterScreen(Game& game, Material material);
 
 }  // namespace liege

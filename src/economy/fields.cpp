@@ -1,30 +1,13 @@
 #include "economy/fields.hpp"
 
 #include <array>
-#include <string>
 
 #include "core/messages.hpp"
-#include "core/screen_support.hpp"
 
 namespace liege {
 namespace {
 
 constexpr int kBlightMessage = 67;  // 1:67 a blight has ruined fields
-
-// The use buttons beside the chosen field; each remembers the field it serves.
-constexpr std::array<const char*, 4> kFieldButtons{"Field1Pic", "Field2Pic", "Field3Pic", "Field4Pic"};
-constexpr int kButtonSize = 28;
-constexpr int kButtonGap = 2;
-
-// Crops look different in every season; in autumn they stand ready for the harvest.
-constexpr std::array<const char*, 4> kCropPictures{"field.crops.autumn", "field.crops.winter", "field.crops.spring",
-                                                   "field.crops.summer"};
-
-const char* CropPicture(Byte season) {
-  return kCropPictures[season >= 1 && season <= 4 ? static_cast<std::size_t>(season - 1) : 0u];
-}
-
-std::string FieldImageName(int field) { return "FieldImg" + std::to_string(field); }
 
 Byte& UseOf(GameState& s, int field) { return s.FieldState[static_cast<std::size_t>(field - 1)]; }
 
@@ -32,18 +15,7 @@ bool IsField(int field) { return field >= 1 && field <= kFields; }
 
 }  // namespace
 
-const char* FieldPicture(Byte use, Byte season) {
-  switch (use) {
-    case kFieldCrops: return CropPicture(season);
-    case kFieldCattle: return "field.cattle";
-    case kFieldRuined: return "field.ruined";
-    case kFieldLeased: return "field.leased";
-    default: return "field.plain";
-  }
-}
-
-ClsFields::ClsFields(Game& game, int selectedField)
-    : SelectedField(selectedField), game_(game), seasonPicture_(CropPicture(game.state.Season)) {}
+ClsFields::ClsFields(World& game, int selectedField) : SelectedField(selectedField), game_(game) {}
 
 void ClsFields::SetWorkers(Byte use) {
   if (!IsField(SelectedField) || use > kFieldLeased) return;
@@ -83,33 +55,7 @@ void ClsFields::SetWorkers(Byte use) {
 void ClsFields::SetField(Byte use) {
   if (!IsField(SelectedField) || use > kFieldLeased) return;
   UseOf(game_.state, SelectedField) = use;
-  if (ui::Form* main = game_.Screen(kMainScreen))
-    if (ui::Control* image = main->Find(FieldImageName(SelectedField)))
-      image->art = FieldPicture(use, game_.state.Season);
-}
-
-void ClsFields::ShowSmallFieldsBtns(bool show) {
-  ui::Form* main = game_.Screen(kMainScreen);
-  if (!main) return;
-  const ui::Control* field = show && IsField(SelectedField) ? main->Find(FieldImageName(SelectedField)) : nullptr;
-  // Clearing and leasing are always possible; crops are sown only in autumn,
-  // cattle put out only in winter.
-  const Byte season = game_.state.Season;
-  const std::array<bool, 4> allowed{true, season == 1, season == 2, true};
-  for (std::size_t k = 0; k < kFieldButtons.size(); ++k) {
-    ui::Control* button = main->Find(kFieldButtons[k]);
-    if (!button) continue;
-    if (!field) {
-      button->visible = false;
-      continue;
-    }
-    // Two by two, just right of the field.
-    const int column = static_cast<int>(k % 2), row = static_cast<int>(k / 2);
-    button->rect = {field->rect.x + field->rect.w + 4 + column * (kButtonSize + kButtonGap),
-                    field->rect.y + row * (kButtonSize + kButtonGap), kButtonSize, kButtonSize};
-    button->visible = allowed[k];
-    button->value = SelectedField;
-  }
+  game_.events().MapChanged();
 }
 
 void ClsFields::CalcFood() {
@@ -134,94 +80,19 @@ void ClsFields::CalcFood() {
   }
   if (s.Windmill1State != kNone) s.CropYield = Wrap16(Fix(static_cast<double>(s.CropYield) * 20 / 100));
 
-  seasonPicture_ = CropPicture(s.Season);
   switch (s.Season) {
-    case 1: {
+    case 1:
       // The harvest: every crop field brings in its yield.
-      ui::Form* main = game_.Screen(kMainScreen);
-      for (int field = 1; field <= kFields; ++field) {
-        if (UseOf(s, field) != kFieldCrops) continue;
-        s.Crops += s.CropYield;
-        if (main)
-          if (ui::Control* image = main->Find(FieldImageName(field))) image->art = seasonPicture_;
-      }
+      for (int field = 1; field <= kFields; ++field)
+        if (UseOf(s, field) == kFieldCrops) s.Crops += s.CropYield;
       break;
-    }
     case 2:
       // The herds are slaughtered for the winter.
-      PaintCropFields();
       for (int field = 1; field <= kFields; ++field)
         if (UseOf(s, field) == kFieldCattle) s.Meat += s.CattleYield;
       break;
-    default: PaintCropFields(); break;
-  }
-}
-
-void ClsFields::PaintCropFields() {
-  ui::Form* main = game_.Screen(kMainScreen);
-  if (!main) return;
-  for (int field = 1; field <= kFields; ++field)
-    if (UseOf(game_.state, field) == kFieldCrops)
-      if (ui::Control* image = main->Find(FieldImageName(field))) image->art = seasonPicture_;
-}
-
-int ChosenField(Game& game) {
-  ui::Form* main = game.Screen(kMainScreen);
-  const ui::Control* button = main ? main->Find(kFieldButtons[0]) : nullptr;
-  return button && IsField(button->value) ? button->value : 0;
-}
-
-void FieldRightDown(Game& game, int field) {
-  if (!IsField(field) || UseOf(game.state, field) == kFieldRuined) return;
-  PlaySound(game, "rollover01.wav");
-  // One small menu at a time: the village buttons give way.
-  if (ui::Form* main = game.Screen(kMainScreen))
-    for (const char* name : {"Village1Pic", "Village2Pic"})
-      if (ui::Control* button = main->Find(name)) button->visible = false;
-  ClsFields fields(game, field);
-  fields.ShowSmallFieldsBtns(false);
-  fields.ShowSmallFieldsBtns(true);
-}
-
-void FieldClick(Game& game, int field) {
-  if (!IsField(field)) return;
-  switch (UseOf(game.state, field)) {
-    case kFieldCrops:
-      PlaySound(game, "crops01.wav");
-      game.ShowModal("CropsFrm");
-      break;
-    case kFieldCattle:
-      PlaySound(game, "cattle01.wav");
-      game.ShowModal("CattleFrm");
-      break;
     default: break;
   }
-}
-
-void FieldButtonClick(Game& game, int button) {
-  ClsFields fields(game, ChosenField(game));
-  const BalanceTables& t = game.session.Tables;
-  // Sowing and stocking need the full crew of the new use free, even when the
-  // field's present use would give some of its workers back.
-  switch (button) {
-    case 1: PlaySound(game, "plain01.wav"); break;
-    case 2:
-      PlaySound(game, "crops01.wav");
-      if (game.state.FreePeople < t.CropsInfo[1]) return;
-      break;
-    case 3:
-      PlaySound(game, "cattle01.wav");
-      if (game.state.FreePeople < t.CattleInfo[1]) return;
-      break;
-    case 4: PlaySound(game, "tax01.wav"); break;
-    default: return;
-  }
-  constexpr std::array<Byte, 4> uses{kFieldPlain, kFieldCrops, kFieldCattle, kFieldLeased};
-  const Byte use = uses[static_cast<std::size_t>(button - 1)];
-  fields.SetWorkers(use);
-  fields.SetField(use);
-  fields.ShowSmallFieldsBtns(false);
-  if (ui::Form* main = game.Screen(kMainScreen)) main->Activate();
 }
 
 void FeedPeople(GameState& s) {
@@ -245,7 +116,7 @@ void FeedPeople(GameState& s) {
   }
 }
 
-void ClearRuinedFields(Game& game) {
+void ClearRuinedFields(World& game) {
   ClsFields fields(game);
   for (int field = 1; field <= kFields; ++field) {
     if (UseOf(game.state, field) != kFieldRuined) continue;
@@ -255,7 +126,7 @@ void ClearRuinedFields(Game& game) {
   }
 }
 
-bool BlightStrike(Game& game) {
+bool BlightStrike(World& game) {
   const Byte difficulty = game.session.Difficulty;
   if (difficulty != 2 && difficulty != 3) return false;
   const Long draw = Int(game.rng.Next() * 100 + 50);  // 50..149

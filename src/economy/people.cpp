@@ -1,48 +1,11 @@
 #include "economy/people.hpp"
 
+#include "economy/cutters.hpp"
+
 #include <array>
 
-#include "core/screen_support.hpp"
 
 namespace liege {
-namespace {
-
-using ui::EventKind;
-using ui::Kind;
-
-// Texts of the two screens.
-constexpr int kTaxTitle = 83;         // 3:83
-constexpr int kPeopleTitle = 63;      // 3:63, its group captions 3:64..3:67
-constexpr int kPopulation = 64;       // 3:64
-constexpr int kMoodAndHealth = 65;    // 3:65
-constexpr int kFoodEaten = 66;        // 3:66
-constexpr int kHappinessChanges = 67; // 3:67
-constexpr int kFreePeople = 61;       // 3:61
-constexpr int kLastSeason = 94;       // 3:94
-constexpr int kTaxes = 83;            // 3:83
-constexpr int kOkCaption = 37;        // 2:37
-constexpr int kTaxRateCaption = 43;   // 2:43
-constexpr int kHealthCaption = 44;    // 2:44
-constexpr int kSoldiersCaption = 45;  // 2:45
-constexpr int kFoodCaption = 46;      // 2:46
-
-constexpr int kTaxStep = 10;
-constexpr int kHighestTax = 100;
-
-// The tutorial's steps at which closing these screens leads it on.
-constexpr Integer kTutorialTaxStep = 35;
-constexpr Byte kTutorialTaxRate = 30;
-constexpr Integer kTutorialPeopleStep = 33;
-constexpr Byte kTutorialLevel = 18;
-
-void AdvanceTutorialAt(GameState& s, Integer step) {
-  if (s.Level == kTutorialLevel && s.TutorialStep == step) s.TutorialStep = Wrap16(s.TutorialStep + 1);
-}
-
-// "- 7": a burden as the tax and people screens write it, even when it is 0.
-std::string Burden(Long amount) { return "- " + std::to_string(amount); }
-
-}  // namespace
 
 std::string ChangeFigure(long long change) {
   if (change > 0) return "+" + std::to_string(change);
@@ -70,155 +33,43 @@ int HealthChange(const GameState& state) {
   return -12;
 }
 
-// ---------------------------------------------------------------------------
-// The tax screen.
-
-TaxFrm::TaxFrm(Game& game) : Form("TaxFrm", 420, 300), game_(game) {
-  art = "parchment";
-  Add("TitleLbl", Kind::Label, {24, 16, 372, 32});
-  Add("RateCaptionLbl", Kind::Label, {24, 70, 150, 30});
-  Add("TaxDown", Kind::Button, {184, 68, 40, 34}).SetPlain("-");
-  Add("TaxLbl", Kind::Label, {232, 70, 80, 30});
-  Add("TaxUp", Kind::Button, {316, 68, 40, 34}).SetPlain("+");
-  Add("GoldLbl", Kind::Label, {24, 126, 180, 32}).art = "icon.gold";
-  Add("HappinessLbl", Kind::Label, {216, 126, 180, 32}).art = "icon.happiness";
-  Add("OkAniBtn", Kind::Button, {276, 240, 120, 38});
-  On("TaxUp", EventKind::Click, [this](const ui::Event&) { Change(kTaxStep); });
-  On("TaxDown", EventKind::Click, [this](const ui::Event&) { Change(-kTaxStep); });
-  On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { Ok(); });
+void SettleIncome(World& world) {
+  GameState& s = world.state;
+  // The figures the realm overview compares with.
+  RememberPrevious(s);
+  // Taxes, the thieves' gold and the leases come in only while the people have food.
+  if (s.Crops >= 1 && s.Meat >= 1)
+    s.Gold = CLng(static_cast<double>(TaxIncome(s)) + s.Gold + s.GoldBonus + s.LeasedFields * 30);
+  // The raw materials come in always.
+  AddMaterialIncome(s, world.session.Tables);
+  // Every ten percent of tax costs two and a half points of happiness.
+  s.Happiness = CInt(s.Happiness - static_cast<double>(TaxBurden(s)));
 }
 
-void TaxFrm::Load() {
-  ShowText(game_, (*this)["TitleLbl"], 3, kTaxTitle);
-  ShowText(game_, (*this)["RateCaptionLbl"], 2, kTaxRateCaption);
-  ShowText(game_, (*this)["OkAniBtn"], 2, kOkCaption);
+void BirthsAndDeaths(World& world) {
+  GameState& s = world.state;
+  world.rng.ReseedFromClock();
+  // A small county about holds its own; a large one loses more than are born.
+  if (s.People < 5000) {
+    s.People += Int(world.rng.Next() * 30 + 230);
+    s.People -= Int(world.rng.Next() * 30 + 230);
+  } else {
+    s.People += Int(world.rng.Next() * 5 + 20);
+    s.People -= Int(world.rng.Next() * 150 + 300);
+  }
 }
 
-void TaxFrm::Activate() { ShowRate(); }
-
-void TaxFrm::Change(int step) {
-  Byte& rate = game_.state.TaxRate;
-  // The rate keeps within 0 and 100; a press beyond either end does nothing.
-  if (step > 0 && rate < kHighestTax) rate = Wrap8(rate + step);
-  else if (step < 0 && rate > 0) rate = Wrap8(rate + step);
-  ShowRate();
+void PeopleMood(World& world) {
+  GameState& s = world.state;
+  // Content people stay and draw others; unhappy ones leave.
+  if (s.Happiness < 25) s.People -= Int(world.rng.Next() * 30 + 60);
+  else if (s.Happiness < 50) s.People -= Int(world.rng.Next() * 20 + 50);
+  else if (s.Happiness < 75) s.People += Int(world.rng.Next() * 20 + 50);
+  else s.People += Int(world.rng.Next() * 30 + 60);
 }
 
-void TaxFrm::ShowRate() {
-  const GameState& s = game_.state;
-  (*this)["TaxLbl"].SetPlain(std::to_string(s.TaxRate) + " %");
-  (*this)["GoldLbl"].SetPlain("+" + std::to_string(TaxIncome(s)));
-  (*this)["HappinessLbl"].SetPlain(Burden(TaxBurden(s)));
-}
-
-void TaxFrm::Ok() {
-  GameState& s = game_.state;
-  if (s.TaxRate == kTutorialTaxRate) AdvanceTutorialAt(s, kTutorialTaxStep);
-  Close();
-}
-
-// ---------------------------------------------------------------------------
-// The people screen.
-
-PeopleFrm::PeopleFrm(Game& game) : Form("PeopleFrm", 640, 470), game_(game) {
-  art = "parchment";
-  Add("TitleLbl", Kind::Label, {24, 14, 592, 32});
-
-  // Left: how many people there are, then their mood and health.
-  Add("PopulationCaptionLbl", Kind::Label, {24, 60, 280, 26});
-  Add("PeopleLbl", Kind::Label, {24, 92, 280, 28}).art = "icon.people";
-  Add("RegrutedCaptionLbl", Kind::Label, {24, 126, 180, 26});
-  Add("RegrutedLbl", Kind::Label, {210, 126, 94, 26});
-  Add("AvailableCaptionLbl", Kind::Label, {24, 156, 180, 26});
-  Add("AvailableLbl", Kind::Label, {210, 156, 94, 26});
-  Add("PreviousCaptionLbl", Kind::Label, {24, 186, 180, 26});
-  Add("PreviousLbl", Kind::Label, {210, 186, 94, 26});
-  Add("MoodCaptionLbl", Kind::Label, {24, 238, 280, 26});
-  Add("HappinessLbl", Kind::Label, {24, 270, 136, 28}).art = "icon.happiness";
-  Add("HealthLbl", Kind::Label, {168, 270, 136, 28}).art = "icon.health";
-
-  // Right: what they eat, and what the season does to their happiness.
-  Add("FoodCaptionLbl", Kind::Label, {336, 60, 280, 26});
-  Add("MeatOption", Kind::CheckBox, {336, 94, 28, 26});
-  Add("MeatLbl", Kind::Label, {370, 92, 246, 28}).art = "icon.meat";
-  Add("CropsOption", Kind::CheckBox, {336, 130, 28, 26});
-  Add("CropsLbl", Kind::Label, {370, 128, 246, 28}).art = "icon.crops";
-  Add("ChangesCaptionLbl", Kind::Label, {336, 186, 280, 26});
-  Add("FromTaxCaptionLbl", Kind::Label, {336, 218, 180, 26});
-  Add("FromTaxLbl", Kind::Label, {522, 218, 94, 26});
-  Add("FromFoodCaptionLbl", Kind::Label, {336, 248, 180, 26});
-  Add("FromFoodLbl", Kind::Label, {522, 248, 94, 26});
-  Add("FromPlagueCaptionLbl", Kind::Label, {336, 278, 180, 26});
-  Add("FromPlagueLbl", Kind::Label, {522, 278, 94, 26});
-
-  Add("OkAniBtn", Kind::Button, {496, 410, 120, 38});
-  On("MeatOption", EventKind::Check, [this](const ui::Event& e) { Feed(true, e.index != 0); });
-  On("CropsOption", EventKind::Check, [this](const ui::Event& e) { Feed(false, e.index != 0); });
-  On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { Ok(); });
-}
-
-void PeopleFrm::Load() {
-  constexpr std::array<std::pair<const char*, std::pair<int, int>>, 10> captions{{
-      {"TitleLbl", {3, kPeopleTitle}},
-      {"PopulationCaptionLbl", {3, kPopulation}},
-      {"RegrutedCaptionLbl", {2, kSoldiersCaption}},
-      {"AvailableCaptionLbl", {3, kFreePeople}},
-      {"PreviousCaptionLbl", {3, kLastSeason}},
-      {"MoodCaptionLbl", {3, kMoodAndHealth}},
-      {"FoodCaptionLbl", {3, kFoodEaten}},
-      {"ChangesCaptionLbl", {3, kHappinessChanges}},
-      {"FromTaxCaptionLbl", {3, kTaxes}},
-      {"FromFoodCaptionLbl", {2, kFoodCaption}},
-  }};
-  for (const auto& [control, text] : captions) ShowText(game_, (*this)[control], text.first, text.second);
-  ShowText(game_, (*this)["FromPlagueCaptionLbl"], 2, kHealthCaption);
-  ShowText(game_, (*this)["OkAniBtn"], 2, kOkCaption);
-}
-
-void PeopleFrm::Activate() {
-  const GameState& s = game_.state;
-  Long soldiers = 0;
-  for (const Integer size : s.ArmySize) soldiers += size;
-  (*this)["PeopleLbl"].SetNumber(s.People);
-  (*this)["HappinessLbl"].SetNumber(s.Happiness);
-  (*this)["HealthLbl"].SetNumber(s.Health);
-  (*this)["RegrutedLbl"].SetNumber(soldiers);
-  (*this)["AvailableLbl"].SetNumber(s.FreePeople);
-  (*this)["PreviousLbl"].SetNumber(s.PrevPeople);
-  (*this)["FromTaxLbl"].SetPlain(Burden(TaxBurden(s)));
-  (*this)["FromPlagueLbl"].SetPlain(ChangeFigure(HealthChange(s)));
-
-  // A store that is empty cannot be chosen.
-  Control& meat = (*this)["MeatOption"];
-  Control& crops = (*this)["CropsOption"];
-  meat.value = s.EatMeat ? 1 : 0;
-  crops.value = s.EatCrops ? 1 : 0;
-  meat.enabled = s.Meat > 0;
-  crops.enabled = s.Crops > 0;
-  ShowFood();
-}
-
-void PeopleFrm::Feed(bool meat, bool on) {
-  GameState& s = game_.state;
-  (meat ? s.EatMeat : s.EatCrops) = on;
-  ShowFood();
-}
-
-void PeopleFrm::ShowFood() {
-  const GameState& s = game_.state;
-  (*this)["MeatLbl"].SetNumber(s.EatMeat ? MeatRation(s) : 0);
-  (*this)["CropsLbl"].SetNumber(s.EatCrops ? CropsRation(s) : 0);
-  (*this)["FromFoodLbl"].SetPlain(ChangeFigure(FoodChange(s)));
-}
-
-void PeopleFrm::Ok() {
-  AdvanceTutorialAt(game_.state, kTutorialPeopleStep);
-  Close();
-}
-
-void RegisterPeopleScreens(Game& game) {
-  game.RegisterScreen("TaxFrm", [](Game& g) { return std::make_unique<TaxFrm>(g); });
-  game.RegisterScreen("PeopleFrm", [](Game& g) { return std::make_unique<PeopleFrm>(g); });
+void CountFreePeople(GameState& s) {
+  s.FreePeople = s.People - Wrap16(s.OreWorkers + s.StoneWorkers + s.WoodWorkers + s.CattleWorkers + s.CropWorkers);
 }
 
 }  // namespace liege

@@ -9,8 +9,7 @@
 
 #include <string>
 
-#include "core/game.hpp"
-#include "ui/form.hpp"
+#include "core/world.hpp"
 
 namespace liege {
 
@@ -33,34 +32,15 @@ int FoodChange(const GameState& state);
 // above 50 +5; 31..50 -5; 11..30 none; 10 and below -12.
 int HealthChange(const GameState& state);
 
-class TaxFrm final : public ui::Form {
- public:
-  explicit TaxFrm(Game& game);
-  void Load() override;
-  void Activate() override;
-
- private:
-  void Change(int step);
-  void ShowRate();
-  void Ok();
-
-  Game& game_;
-};
-
-class PeopleFrm final : public ui::Form {
- public:
-  explicit PeopleFrm(Game& game);
-  void Load() override;
-  void Activate() override;
-
- private:
-  void Feed(bool meat, bool on);
-  void ShowFood();
-  void Ok();
-
-  Game& game_;
-};
-
-void RegisterPeopleScreens(Game& game);
+// The people's part of a season: the previous figures, the income (taxes,
+// the thieves' gold and the leases, while there is food), the raw materials
+// and the tax's toll on happiness.
+void SettleIncome(World& world);
+// Births and deaths.
+void BirthsAndDeaths(World& world);
+// Content people stay and draw others; unhappy ones leave.
+void PeopleMood(World& world);
+// The people not bound to a field or a workplace.
+void CountFreePeople(GameState& state);
 
 }  // namespace liege

@@ -6,8 +6,7 @@
 // it up returns the prices shown.
 #pragma once
 
-#include "core/game.hpp"
-#include "ui/form.hpp"
+#include "core/world.hpp"
 
 namespace liege {
 
@@ -26,27 +25,10 @@ struct ResearchReward {
 ResearchReward RewardShown(Long level);
 // A research is under way while its countdown is below 200.
 bool ResearchRunning(const GameState& state);
-
-class ScienceFrm final : public ui::Form {
- public:
-  explicit ScienceFrm(Game& game);
-  void Load() override;
-  void Activate() override;
-
-  // The level the research on offer is priced by (the level reached when the
-  // screen opened).
-  Long ScienceNextLevel() const { return nextLevel_; }
-
- private:
-  ResearchPrice ShownPrice() const;
-  void Ok();
-  void GiveUp();
-  void ShowStatus();
-
-  Game& game_;
-  Long nextLevel_ = 1;
-};
-
-void RegisterScienceScreens(Game& game);
+// Buys the research of `level` at `price`; false, changing nothing, when the
+// treasury or the ore store is short.
+bool StartResearch(GameState& state, Long level, const ResearchPrice& price);
+// Gives up the research under way and pays its price back; false when none runs.
+bool GiveUpResearch(GameState& state, const ResearchPrice& price);
 
 }  // namespace liege

@@ -4,8 +4,7 @@
 // after it decides the outcome.
 #pragma once
 
-#include "core/game.hpp"
-#include "ui/form.hpp"
+#include "core/world.hpp"
 
 namespace liege {
 
@@ -14,23 +13,8 @@ inline constexpr Integer kWagerStep = 100;
 // The highest wager the 16-bit wager can hold in whole steps.
 inline constexpr Integer kHighestWager = 32700;
 
-class TournamentFrm final : public ui::Form {
- public:
-  explicit TournamentFrm(Game& game);
-  void Load() override;
-  void Activate() override;
-  // Closed without holding the tournament, the wager is withdrawn with it.
-  void Unload() override;
-
- private:
-  void Raise();
-  void Lower();
-  void Hold();
-  void ShowWager();
-
-  Game& game_;
-};
-
-void RegisterTournamentScreens(Game& game);
+// Holds the tournament offered: the fee and the wager are paid at once and the
+// lord's standing rises. False, changing nothing, when the treasury is short.
+bool HoldTournament(GameState& state);
 
 }  // namespace liege

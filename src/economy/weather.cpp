@@ -2,21 +2,11 @@
 
 #include <array>
 
-#include "core/screen_support.hpp"
 #include "economy/people.hpp"
 
 namespace liege {
 namespace {
 
-using ui::EventKind;
-using ui::Kind;
-
-// Texts of the weather screen.
-constexpr int kTitle = 92;        // 3:92
-constexpr int kThisSeason = 93;   // 3:93
-constexpr int kLastSeason = 94;   // 3:94
-constexpr int kAboutSeasons = 125;  // 1:125
-constexpr int kClose = 86;        // 3:86
 
 struct SeasonLook {
   const char* art;      // the season's animation
@@ -43,55 +33,6 @@ const SeasonLook* LookOf(Byte season) {
 int SeasonChange(Byte season) {
   const SeasonLook* look = LookOf(season);
   return look ? look->change : 0;
-}
-
-WeatherFrm::WeatherFrm(Game& game) : Form("WeatherFrm", 560, 420), game_(game) {
-  art = "parchment";
-  Add("TitleLbl", Kind::Label, {24, 14, 512, 34});
-  Add("WeatherAnim", Kind::Image, {24, 60, 200, 200});
-  Add("ThisCaptionLbl", Kind::Label, {240, 64, 160, 28});
-  Add("WeatherLbl", Kind::Label, {408, 64, 128, 28});
-  Add("LastCaptionLbl", Kind::Label, {240, 100, 160, 28});
-  Add("WeatherLbl2", Kind::Label, {408, 100, 128, 28});
-  Add("HappinessLbl", Kind::Label, {240, 146, 160, 30}).art = "icon.happiness";
-  Add("Helper", Kind::Label, {24, 276, 512, 60});
-  Add("OkAniBtn", Kind::Button, {416, 356, 120, 38});
-  On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { Close(); });
-}
-
-void WeatherFrm::Load() {
-  ShowText(game_, (*this)["TitleLbl"], 3, kTitle);
-  ShowText(game_, (*this)["ThisCaptionLbl"], 3, kThisSeason);
-  ShowText(game_, (*this)["LastCaptionLbl"], 3, kLastSeason);
-  ShowText(game_, (*this)["Helper"], 1, kAboutSeasons);
-  ShowText(game_, (*this)["OkAniBtn"], 3, kClose);
-  // Rain and thunder sound together, each on its own channel.
-  if (const SeasonLook* look = LookOf(game_.state.Season)) {
-    PlaySound(game_, look->sounds[0], SoundChannel::Effect1);
-    if (look->sounds[1]) PlaySound(game_, look->sounds[1], SoundChannel::Effect3);
-  }
-}
-
-void WeatherFrm::Activate() {
-  const SeasonLook* look = LookOf(game_.state.Season);
-  Control& anim = (*this)["WeatherAnim"];
-  Control& name = (*this)["WeatherLbl"];
-  Control& before = (*this)["WeatherLbl2"];
-  Control& change = (*this)["HappinessLbl"];
-  if (!look) {
-    anim.art.clear();
-    for (Control* label : {&name, &before, &change}) label->ClearText();
-    return;
-  }
-  // The season plays as an animation only when the screens are animated.
-  anim.art = game_.session.Options.AnimatedS ? look->art : "";
-  ShowText(game_, name, 4, look->name);
-  ShowText(game_, before, 4, look->before);
-  change.SetPlain(ChangeFigure(look->change));
-}
-
-void RegisterWeatherScreens(Game& game) {
-  game.RegisterScreen("WeatherFrm", [](Game& g) { return std::make_unique<WeatherFrm>(g); });
 }
 
 }  // namespace liege

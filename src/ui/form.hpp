@@ -104,6 +104,9 @@ class Form {
   virtual void Load() {}
   virtual void Activate() {}
   virtual void Unload() {}
+  // Told, before it is shown, what the screen is opened for (a question it
+  // asks); most screens are opened for one thing only.
+  virtual void OpenedFor(int /*argument*/) {}
 
   using Handler = std::function<void(const Event&)>;
   void On(std::string_view control, EventKind kind, Handler handler);

@@ -110,10 +110,10 @@ std::unique_ptr<ui::Form> MakeKitMain(Game& game) {
     if (c->GetKind() == ui::Kind::Button)
       f.On(c->Name(), ui::EventKind::MouseOver, [light](const ui::Event& e) { light(e.control); });
   f.On("MapSurface", ui::EventKind::MouseOver, [light](const ui::Event&) { light(""); });
-  f.On("OpenBtn", ui::EventKind::Click, [&game](const ui::Event&) { game.ShowModal("KitFrm"); });
+  f.On("OpenBtn", ui::EventKind::Click, [&game](const ui::Event&) { game.screens.ShowModal(*game.Screen("KitFrm")); });
   f.OnKey([&game](ui::KeyPress key, bool down) {
     if (key.key == ui::Key::Esc && !down) game.session.EndProgram = true;
-    if (key.key == ui::Key::M && !down) game.ShowModal("KitFrm");
+    if (key.key == ui::Key::M && !down) game.screens.ShowModal(*game.Screen("KitFrm"));
   });
   return form;
 }
@@ -152,8 +152,8 @@ std::unique_ptr<ui::Form> MakeKitModal(Game&) {
 }
 
 void RegisterKitScreens(Game& game) {
-  game.RegisterScreen("KitMainFrm", MakeKitMain);
-  game.RegisterScreen("KitFrm", MakeKitModal);
+  game.RegisterNamedScreen("KitMainFrm", MakeKitMain);
+  game.RegisterNamedScreen("KitFrm", MakeKitModal);
 }
 
 }  // namespace liege::kit

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "core/game.hpp"
+#include "screens/game.hpp"
 #include "ui/form.hpp"
 
 namespace liege::kit {

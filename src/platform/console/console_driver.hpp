@@ -22,7 +22,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/game.hpp"
+#include "screens/game.hpp"
 #include "platform/console/state_json.hpp"
 #include "ui/screens.hpp"
 

@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/game.hpp"
+#include "screens/game.hpp"
 
 namespace liege {
 

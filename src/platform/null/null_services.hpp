@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/services.hpp"
+#include "core/services.hpp"
 
 namespace liege {
 

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game.hpp"
+#include "screens/game.hpp"
 #include "platform/sdl/fonts.hpp"
 #include "platform/sdl/form_input.hpp"
 #include "platform/sdl/form_view.hpp"

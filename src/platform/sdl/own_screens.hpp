@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "core/game.hpp"
+#include "screens/game.hpp"
 #include "ui/form.hpp"
 
 namespace liege::sdl {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/services.hpp"
+#include "core/services.hpp"
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "core/game.hpp"
+#include "screens/game.hpp"
 #include "core/startup.hpp"
 
 namespace liege::sdl {

@@ -1,0 +1,7 @@
+#include "rivals/lords.hpp"
+
+namespace liege {
+
+void RunComputerLords(World&) {}
+
+}  // namespace liege

@@ -1,0 +1,75 @@
+// The main screen, `Camp1Frm`: the county map with its buildings, fields,
+// villages, sites and armies, the status read-outs of the top bar, the command
+// buttons and the hint line of the bottom bar, and the keys of the county view.
+// It is shown for the whole game; every other screen opens over it.
+#pragma once
+
+#include "screens/game.hpp"
+#include "ui/form.hpp"
+
+namespace liege {
+
+// The logical size of the main screen and its two menu bars.
+inline constexpr int kMainWidth = 1024;
+inline constexpr int kMainHeight = 768;
+inline constexpr int kTopBarHeight = 64;
+inline constexpr int kBottomBarTop = 656;
+
+class Camp1Frm final : public ui::Form, public CountyView {
+ public:
+  explicit Camp1Frm(Game& game);
+
+  void Load() override;
+  // The activation refresh: read-outs, clamps of the stores, building labels.
+  void Activate() override;
+
+  // Refreshes what the map shows: fields, villages, the seat, sites, armies.
+  void RefreshMap() override;
+  // Hides the use buttons of the fields and the attack and plunder buttons.
+  void CloseSmallMenus() override;
+  // The end of turn: the county takes no orders, the icon turns and the screen fades.
+  void TurnStarts() override;
+  void TurnEnds() override;
+  // Scrolls the map back to where it stood when the game began (F3).
+  void ScrollHome();
+  // Clears the highlight of a command button and the hint line.
+  void ResetMouseOver();
+
+  // One tick of the map timer: moves the map in `ScrollDirection`, stopping at
+  // the edges.
+  void MapTimerTick();
+
+  // The quick save and quick load of F6 and F7.
+  void QuickSave();
+  void QuickLoad();
+
+ private:
+  void AddTopBar();
+  void AddBottomBar();
+  void AddMap();
+  void AddInformationPanel();
+  void BindKeys();
+  void OnKey(ui::KeyPress key, bool down);
+
+  void RunCommand(std::string_view button);
+  void OpenScreen(ScreenId screen);
+  void StartScrolling(Byte direction);
+  bool AtEdge(Byte direction) const;
+  void ChangeScrollSpeed(Single speed);
+  void ShowObjectInformation(std::string_view image);
+  void OpenLeader(Byte lord);
+  void DeveloperButton(int number);
+  void HoverArmy(int army);
+
+  Game& game_;
+  int homeX_ = 0, homeY_ = 0;
+};
+
+// Registers the main screen and the small screens it opens itself: the map
+// preview, the map description, the about screen and the state viewer.
+void RegisterMainScreens(Game& game);
+
+// True while an army walks on the map (quick save, quick load and replay wait).
+bool ArmyWalking(const Game& game);
+
+}  // namespace liege

@@ -1,0 +1,45 @@
+// The small screens the main screen opens itself: the whole county at a glance
+// (F2), what the county is (F11), about the game (F12), and the developer's
+// view of the whole game state.
+#pragma once
+
+#include "screens/game.hpp"
+#include "ui/form.hpp"
+
+namespace liege {
+
+// The whole county scaled down, with the player's armies where they stand.
+class MapPreviewFrm final : public ui::Form {
+ public:
+  explicit MapPreviewFrm(Game& game);
+  void Activate() override;
+
+ private:
+  Game& game_;
+};
+
+// A page of text with a title and a close button.
+class TextPageFrm final : public ui::Form {
+ public:
+  TextPageFrm(Game& game, std::string name, int title, std::vector<int> lines);
+  void Activate() override;
+
+ private:
+  Game& game_;
+  int title_;
+  std::vector<int> lines_;
+};
+
+// Every saved field of the game, by name, for the developer.
+class StateViewFrm final : public ui::Form {
+ public:
+  explicit StateViewFrm(Game& game);
+  void Activate() override;
+
+ private:
+  Game& game_;
+};
+
+void RegisterOverviewScreens(Game& game);
+
+}  // namespace liege

@@ -1,0 +1,31 @@
+// The exit confirmation (`MainScreenExit`): the last question before the level
+// program ends. The caller sets `MsgMode` first: 106 to leave to the title (the
+// splash and the menu program start before the level ends), 105 to leave the game.
+#pragma once
+
+#include "screens/game.hpp"
+#include "ui/form.hpp"
+
+namespace liege {
+
+inline constexpr Byte kLeaveToTitle = 106;
+inline constexpr Byte kLeaveGame = 105;
+
+class MainScreenExit final : public ui::Form {
+ public:
+  explicit MainScreenExit(Game& game);
+
+  // The question that fits `MsgMode`.
+  void Load() override;
+
+ private:
+  void OkAniBtn_Click();
+  void CancelAniBtn_Click();
+
+  Game& game_;
+};
+
+// Registers `MainScreenExit`.
+void RegisterLevelFlowScreens(Game& game);
+
+}  // namespace liege

@@ -1,0 +1,306 @@
+#include "screens/rivals/message_screens.hpp"
+
+#include <memory>
+#include <string>
+
+#include "core/messages.hpp"
+#include "core/numbers.hpp"
+
+namespace liege {
+namespace {
+
+using ui::EventKind;
+using ui::Kind;
+
+// Captions of the message screen and the box.
+constexpr int kMessagesTitle = 56;  // 3:56
+constexpr int kShowAfterTurn = 57;  // 3:57
+constexpr int kBrowse = 58;         // 3:58
+constexpr int kEntries = 59;        // 3:59
+constexpr int kAffairsTitle = 148;  // 4:148 the county's own affairs (list 2)
+constexpr int kNewsTitle = 149;     // 4:149 the news of the realm (list 1)
+constexpr int kOkCaption = 13;      // 3:13
+constexpr int kNoCaption = 14;      // 3:14
+constexpr int kWarDeclared = 89;    // 1:89, posted to the news when the player's war begins
+
+// What the message box is about (`MsgMode`).
+constexpr int kPeopleAskForGifts = 1;   // OK opens the trading post to donate
+constexpr int kCostlyPledge = 4;        // 3500 gold for leadership, diplomacy and faith
+constexpr int kChurchPledge = 5;        // 2700 gold for faith
+constexpr int kSoldiersRedrawn = 7;
+constexpr int kGoodsArrive = 8;
+constexpr int kWarOnRival1 = 9;
+constexpr int kWarOnRival2 = 10;
+constexpr int kOfferedBattle = 11;
+constexpr int kStormSeat2 = 15;
+constexpr int kChestRelics = 16;
+constexpr int kChestBanner = 17;
+constexpr int kChestGold = 18;
+constexpr int kPeopleRecounted = 20;
+constexpr int kFieldsRedistributed = 21;
+constexpr int kGameLost = 22;
+
+// The declaration of war waits in the attack timer at 1 until the player
+// confirms it; confirmed, the war runs as a rival lord's own announcement.
+constexpr Byte kDeclared = 1;
+constexpr Byte kWarAnnounced = 5;
+
+// A find or a gift added to a store; a store at its limit stays there.
+void Add(Long& store, Long amount) { store = CLng(static_cast<double>(store) + amount); }
+void Add(Integer& rating, int amount) { rating = Wrap16(rating + amount); }
+
+// The modes whose effect is news the player only acknowledges: a find, a gift
+// of goods, an event that has already struck. Whichever button closes the box,
+// the effect happens once.
+bool IsNotice(int mode) {
+  switch (mode) {
+    case kSoldiersRedrawn:
+    case kGoodsArrive:
+    case kChestRelics:
+    case kChestBanner:
+    case kChestGold:
+    case kPeopleRecounted:
+    case kFieldsRedistributed:
+    case kGameLost:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void ConfirmWar(Game& game, Byte& attackTimer, bool ok) {
+  if (attackTimer != kDeclared) return;
+  if (!ok) {
+    attackTimer = 0;
+    return;
+  }
+  // The war panel of the main screen and its countdown go by this timer.
+  attackTimer = kWarAnnounced;
+  PostMessage(game, kRealmNews, kWarDeclared);
+}
+
+// What the player's answer does. Modes whose rules live with screens that open
+// elsewhere call those screens by name; a screen not built yet opens nothing.
+void ApplyAnswer(Game& game, int mode, bool ok) {
+  GameState& s = game.state;
+  if (IsNotice(mode)) {
+    switch (mode) {
+      case kGoodsArrive:
+        Add(s.Crops, 450);
+        Add(s.Meat, 13);
+        Add(s.Wood, 200);
+        Add(s.Stone, 200);
+        Add(s.Ore, 200);
+        break;
+      case kChestRelics:
+        Add(s.Leadership, 15);
+        Add(s.Nobility, 13);
+        Add(s.Diplo, 26);
+        Add(s.Religion, 17);
+        break;
+      case kChestBanner: s.Moral += 25; break;
+      case kChestGold: Add(s.Gold, 12355); break;
+      case kGameLost: game.ShowModal(ScreenId::Objectives); break;
+      // The redrawn soldiers, the recounted people and the redistributed fields
+      // are settled by the turn event that opens the box.
+      default: break;
+    }
+    return;
+  }
+  switch (mode) {
+    case kPeopleAskForGifts:
+      if (ok) {
+        // The trading post opens in its donation mode: it sees `MsgMode` 1.
+        game.ShowModal(ScreenId::TradingPost);
+      } else {
+        Add(s.Happiness, -9);
+        s.Moral -= 15;
+        Add(s.Nobility, -12);
+        Add(s.Religion, -4);
+      }
+      break;
+    case kCostlyPledge:
+      if (!ok) {
+        Add(s.Leadership, -6);
+        Add(s.Diplo, -13);
+        Add(s.Religion, -10);
+      } else if (s.Gold >= 3500) {
+        s.Gold -= 3500;
+        Add(s.Leadership, 2);
+        Add(s.Diplo, 3);
+        Add(s.Religion, 5);
+      }
+      break;
+    case kChurchPledge:
+      if (!ok) {
+        Add(s.Religion, -15);
+      } else if (s.Gold >= 2700) {
+        s.Gold -= 2700;
+        Add(s.Religion, 9);
+      }
+      break;
+    case kWarOnRival1: ConfirmWar(game, s.Rival1AttackTimer, ok); break;
+    case kWarOnRival2: ConfirmWar(game, s.Rival2AttackTimer, ok); break;
+    // The battles offered at a waypoint and at the rivals' seats start through
+    // the battle hand-off, which is not part of the game yet.
+    default: break;
+  }
+}
+
+}  // namespace
+
+MsgButtons DefaultButtons(int mode) {
+  if (mode == kPeopleAskForGifts || mode == kCostlyPledge || mode == kChurchPledge || mode == kWarOnRival1 ||
+      mode == kWarOnRival2 || (mode >= kOfferedBattle && mode <= kStormSeat2))
+    return MsgButtons::OkAndNo;
+  return MsgButtons::OkOnly;
+}
+
+void ShowMessageBox(Game& game, int mode, int entry, MsgButtons buttons) {
+  auto* box = dynamic_cast<MsgFrm*>(game.Screen(ScreenId::MessageBox));
+  if (!box || game.screens.Find("MsgFrm")) return;
+  box->OfferButtons(buttons);
+  game.session.MsgMode = Wrap8(mode);
+  game.session.MsgText = Wrap16(entry);
+  game.ShowModal(ScreenId::MessageBox);
+}
+
+void ShowMessageBox(Game& game, int mode, int entry, bool showNo) {
+  ShowMessageBox(game, mode, entry, showNo ? MsgButtons::OkAndNo : MsgButtons::OkOnly);
+}
+
+// ---------------------------------------------------------------------------
+// The message screen
+
+MessagesFrm::MessagesFrm(Game& game) : ui::Form("MessagesFrm", 640, 480), game_(game) {
+  art = "parchment";
+  Add("TitleLbl", Kind::Label, {40, 16, 560, 32});
+  AddList(kCountyAffairs, 40);
+  AddList(kRealmNews, 340);
+  Add("BrowseLbl", Kind::Label, {40, 360, 560, 24});
+  Add("MsgOption", Kind::CheckBox, {40, 396, 400, 24});
+  Add("OkAniBtn", Kind::Button, {520, 420, 80, 40});
+
+  On("MsgOption", EventKind::Check, [this](const ui::Event& e) { MsgOption_Check(e); });
+  On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { Close(); });
+}
+
+// A list's panel: its title, the counter, one reading place shared by its
+// eight labels, and the arrows. List 1 uses `MsgLbl0`..`MsgLbl7` and the
+// `News...` controls, list 2 `MsgLbl2_0`..`MsgLbl2_7` and the `Affairs...` ones.
+void MessagesFrm::AddList(int list, int x) {
+  const std::string panel = list == kRealmNews ? "News" : "Affairs";
+  const std::string labels = list == kRealmNews ? "MsgLbl" : "MsgLbl2_";
+  Add(panel + "TitleLbl", Kind::Label, {x, 64, 260, 28});
+  Add(panel + "EntriesLbl", Kind::Label, {x, 96, 180, 24});
+  Add(panel + "CountLbl", Kind::Label, {x + 190, 96, 70, 24});
+  for (int i = 0; i < kMessagesPerList; ++i) {
+    ui::Control& label = Add(labels + std::to_string(i), Kind::Label, {x, 128, 260, 176});
+    label.visible = false;
+  }
+  ui::Control& up = Add(panel + "UpBtn", Kind::Button, {x + 180, 312, 36, 36});
+  up.art = "arrow.up";
+  ui::Control& down = Add(panel + "DownBtn", Kind::Button, {x + 224, 312, 36, 36});
+  down.art = "arrow.down";
+  On(panel + "UpBtn", EventKind::Click, [this, list](const ui::Event&) { Page(list, +1); });
+  On(panel + "DownBtn", EventKind::Click, [this, list](const ui::Event&) { Page(list, -1); });
+}
+
+void MessagesFrm::Activate() {
+  ShowText(game_, (*this)["TitleLbl"], 3, kMessagesTitle);
+  ShowText(game_, (*this)["MsgOption"], 3, kShowAfterTurn);
+  ShowText(game_, (*this)["BrowseLbl"], 3, kBrowse);
+  ShowText(game_, (*this)["NewsEntriesLbl"], 3, kEntries);
+  ShowText(game_, (*this)["AffairsEntriesLbl"], 3, kEntries);
+  ShowText(game_, (*this)["AffairsTitleLbl"], 4, kAffairsTitle);
+  ShowText(game_, (*this)["NewsTitleLbl"], 4, kNewsTitle);
+  ShowText(game_, (*this)["OkAniBtn"], 3, kOkCaption);
+
+  const MessageLists& lists = game_.session.Messages;
+  for (int list : {kRealmNews, kCountyAffairs}) {
+    const auto index = static_cast<std::size_t>(list - 1);
+    const int count = lists.counts[index];
+    (*this)[list == kRealmNews ? "NewsCountLbl" : "AffairsCountLbl"].SetPlain("( " + std::to_string(count) + " )");
+    const std::string labels = list == kRealmNews ? "MsgLbl" : "MsgLbl2_";
+    for (int i = 0; i < kMessagesPerList; ++i) {
+      ui::Control& label = (*this)[labels + std::to_string(i)];
+      if (i < count) ShowText(game_, label, 1, lists.entries[index][static_cast<std::size_t>(i)]);
+      else label.ClearText();
+    }
+    current_[index] = 1;
+    ShowCurrent(list);
+  }
+  (*this)["MsgOption"].value = game_.session.Options.ShowMessagesAfterTurn != 0 ? 1 : 0;
+}
+
+// Up reads the next, newer entry; down the one before. Neither leaves the
+// entries the list holds.
+void MessagesFrm::Page(int list, int step) {
+  const auto index = static_cast<std::size_t>(list - 1);
+  const int count = game_.session.Messages.counts[index];
+  int& current = current_[index];
+  if (step > 0 && current < count) ++current;
+  else if (step < 0 && current >= 2 && current <= count) --current;
+  ShowCurrent(list);
+}
+
+void MessagesFrm::ShowCurrent(int list) {
+  const auto index = static_cast<std::size_t>(list - 1);
+  const int count = game_.session.Messages.counts[index];
+  const std::string labels = list == kRealmNews ? "MsgLbl" : "MsgLbl2_";
+  for (int i = 0; i < kMessagesPerList; ++i)
+    (*this)[labels + std::to_string(i)].visible = i == current_[index] - 1 && i < count;
+}
+
+void MessagesFrm::MsgOption_Check(const ui::Event& event) {
+  game_.session.Options.ShowMessagesAfterTurn = event.index != 0 ? 1 : 0;
+}
+
+// ---------------------------------------------------------------------------
+// The message box
+
+MsgFrm::MsgFrm(Game& game) : ui::Form("MsgFrm", 520, 300), game_(game) {
+  art = "parchment";
+  Add("MsgPic", Kind::Image, {20, 24, 120, 120});
+  Add("MsgLbl", Kind::Label, {160, 24, 340, 196});
+  Add("OkAniBtn", Kind::Button, {300, 240, 90, 40});
+  Add("NoAniBtn", Kind::Button, {410, 240, 90, 40});
+  On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { OkAniBtn_Click(); });
+  On("NoAniBtn", EventKind::Click, [this](const ui::Event&) { NoAniBtn_Click(); });
+}
+
+void MsgFrm::Load() {
+  const int mode = mode_ = game_.session.MsgMode;
+  ShowText(game_, (*this)["MsgLbl"], 1, game_.session.MsgText);
+  (*this)["MsgPic"].art = "msg.mode" + std::to_string(mode);
+  const MsgButtons buttons = offered_.value_or(DefaultButtons(mode));
+  offered_.reset();
+  ui::Control& ok = (*this)["OkAniBtn"];
+  ui::Control& no = (*this)["NoAniBtn"];
+  ShowText(game_, ok, 3, kOkCaption);
+  ShowText(game_, no, 3, kNoCaption);
+  ok.visible = buttons != MsgButtons::NoOnly;
+  no.visible = buttons != MsgButtons::OkOnly;
+  PlaySound(game_, mode == kGameLost ? "defeat.wav" : "event01.wav");
+}
+
+void MsgFrm::Unload() { game_.session.MsgMode = 0; }
+
+void MsgFrm::OkAniBtn_Click() { Answer(true); }
+
+void MsgFrm::NoAniBtn_Click() { Answer(false); }
+
+void MsgFrm::Answer(bool ok) {
+  if (Closed()) return;  // answered already
+  // The answer belongs to the question shown, whatever was asked of the box meanwhile.
+  ApplyAnswer(game_, mode_, ok);
+  game_.session.MsgMode = 0;
+  Close();
+}
+
+void RegisterMessageScreens(Game& game) {
+  game.RegisterScreen(ScreenId::Messages, [](Game& g) { return std::make_unique<MessagesFrm>(g); });
+  game.RegisterScreen(ScreenId::MessageBox, [](Game& g) { return std::make_unique<MsgFrm>(g); });
+}
+
+}  // namespace liege

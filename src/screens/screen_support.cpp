@@ -1,0 +1,13 @@
+#include "screens/screen_support.hpp"
+
+namespace liege {
+
+void ShowText(Game& game, ui::Control& control, int table, int entry) {
+  liege::ShowText(static_cast<TextSink&>(control), entry, table, game.session.Texts);
+}
+
+void ShowListText(Game& game, ui::Control& control, int table, int entry) {
+  liege::ShowListText(static_cast<TextSink&>(control), entry, table, game.session.Texts);
+}
+
+}  // namespace liege

@@ -1,0 +1,13 @@
+// What every screen of the game uses: showing a text of the game's tables on a control.
+#pragma once
+
+#include "screens/game.hpp"
+#include "ui/form.hpp"
+
+namespace liege {
+
+// Text T:N on a label (ShowText) or on a list or text box (ShowListText).
+void ShowText(Game& game, ui::Control& control, int table, int entry);
+void ShowListText(Game& game, ui::Control& control, int table, int entry);
+
+}  // namespace liege

@@ -1,0 +1,92 @@
+#include "turn/end_turn.hpp"
+
+#include <array>
+
+#include "core/messages.hpp"
+#include "core/save_games.hpp"
+#include "economy/blacksmith.hpp"
+#include "economy/construction.hpp"
+#include "economy/people.hpp"
+#include "economy/upkeep.hpp"
+#include "levelflow/level_goal.hpp"
+#include "rivals/lords.hpp"
+
+namespace liege {
+namespace {
+
+constexpr int kAutoSaveFailed = 0;  // 1:0 the automatic save could not be written
+
+// Each season has its own sounds of the land.
+constexpr std::array<const char*, 4> kSeasonSounds{"fauna01.wav", "fauna02.wav", "fauna03.wav", "fauna04.wav"};
+
+// Moves for the new season: 1 below a morale of 50, 2 from 50, 3 from 75.
+Byte MovesFor(Single moral) { return moral < 50.0f ? 1 : moral < 75.0f ? 2 : 3; }
+
+}  // namespace
+
+void EndTurnCommand(World& world) {
+  TurnMemory& memory = world.session.turn;
+  if (memory.TurnRunning) return;
+  PlaySound(world, "turn01.wav");
+  // The automatic save holds the county as it was before the season.
+  bool saveFailed = false;
+  if (world.session.Options.AutoSave) {
+    ClearHint(world);
+    saveFailed = !WriteSave(world, kAutoSave).ok;
+  }
+  memory.TurnRunning = true;
+  // The main screen stops taking orders and fades while the season passes.
+  world.events().TurnStarts();
+
+  DoEndTurn(world);
+  // A save that could not be written is told among the county's affairs, so
+  // that the player does not count on it.
+  if (saveFailed) PostMessage(world, kCountyAffairs, kAutoSaveFailed);
+  if (world.session.Options.ShowMessagesAfterTurn != 0) world.events().Open(ScreenId::Messages);
+  CheckLevelGoal(world);
+
+  memory.TurnRunning = false;
+  world.events().TurnEnds();
+}
+
+void DoEndTurn(World& world) {
+  GameState& s = world.state;
+  const Session& session = world.session;
+
+  // The hint and the small menus of the season that ends.
+  ClearHint(world);
+  world.events().CloseSmallMenus();
+  if (session.Options.DeleteMsg) ClearMessages(world);
+  // Every army's moves for the new season, from the army's morale.
+  for (std::size_t a = 0; a < kArmies; ++a)
+    if (s.ArmyExists[a]) s.ArmyMoves[a] = MovesFor(s.Moral);
+  // The people's season: the previous figures, income, materials and the tax's
+  // toll; births and deaths; their mood.
+  SettleIncome(world);
+  BirthsAndDeaths(world);
+  PeopleMood(world);
+  // The upkeep, the blacksmith, the builders; the ruined villages and
+  // windmills are rebuilt a season further.
+  RunUpkeep(world);
+  BlacksmithWork(world);
+  AdvanceConstruction(world);
+  RecoverVillages(s);
+  CountFreePeople(s);
+  SeasonStep(world);
+  RunComputerLords(world);
+  CountyChecks(world);
+  // The read-outs, the map, the sounds of the new season, and the movies of
+  // the season's events.
+  world.events().CountyChanged();
+  if (s.Season >= 1 && s.Season <= 4)
+    PlaySound(world, kSeasonSounds[static_cast<std::size_t>(s.Season - 1)], SoundChannel::Ambient);
+  TurnMemory& memory = world.session.turn;
+  const bool movies = memory.PlagueScene || memory.Movies[0] != 0 || memory.Movies[1] != 0 || memory.Movies[2] != 0;
+  if (movies) {
+    world.events().Open(ScreenId::Movie);
+    memory.Movies = {};
+    memory.PlagueScene = false;
+  }
+}
+
+}  // namespace liege
