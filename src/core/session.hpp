@@ -69,9 +69,7 @@ struct Session {
   // The main screen's map scrolling: 0 none, 1 up, 2 down, 3 left, 4 right.
   Byte ScrollDirection = 0;
   Single ScrollSpeed = 1.0f;  // 0.5 .. 2.0
-  bool MouseOverShown = false;  // a command button is highlighted
   Byte LeaderShown = 1;         // whose ratings the leader screen shows
-  bool ArmyWalking = false;     // an army is walking on the map
   Byte MsgMode = 0;  // what the message box asks while it is open; 0 none
   Integer MsgText = 0;  // the text of table 1 the message box shows
   // The county's warnings of the last end of turn, each turning its read-out on

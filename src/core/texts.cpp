@@ -1,5 +1,7 @@
 #include "core/texts.hpp"
 
+#include "ui/text_codes.hpp"
+
 #include "core/binary_io.hpp"
 
 namespace liege {
@@ -67,33 +69,7 @@ void ShowListText(TextSink& control, int entry, int table, const TextTables& tex
 }
 
 std::string CodesToUtf8(std::span<const char16_t> codes) {
-  std::string out;
-  out.reserve(codes.size());
-  for (std::size_t i = 0; i < codes.size(); ++i) {
-    std::uint32_t cp = codes[i];
-    if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < codes.size() && codes[i + 1] >= 0xDC00 && codes[i + 1] <= 0xDFFF) {
-      cp = 0x10000 + ((cp - 0xD800) << 10) + (static_cast<std::uint32_t>(codes[i + 1]) - 0xDC00);
-      ++i;
-    } else if (cp >= 0xD800 && cp <= 0xDFFF) {
-      cp = 0xFFFD;
-    }
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (cp >> 18));
-      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-  }
-  return out;
+  return ui::CodesToUtf8(std::u16string_view(codes.data(), codes.size()));
 }
 
 }  // namespace liege

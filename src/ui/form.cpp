@@ -1,6 +1,7 @@
 #include "ui/form.hpp"
 
-#include <cstdint>
+#include "ui/text_codes.hpp"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,23 +12,7 @@ void Control::SetPlain(std::string_view ascii) {
   for (char c : ascii) text.push_back(static_cast<char16_t>(static_cast<unsigned char>(c)));
 }
 
-std::string Control::Utf8() const {
-  std::string out;
-  for (char16_t code : text) {
-    const auto cp = static_cast<std::uint32_t>(code);
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-  }
-  return out;
-}
+std::string Control::Utf8() const { return CodesToUtf8(text); }
 
 const char* RefusalText(Refusal refusal) {
   switch (refusal) {
@@ -82,19 +67,8 @@ Refusal Form::Dispatch(const Event& event) {
   if (event.kind == EventKind::Check) control->value = event.index != 0 ? 1 : 0;
   if (event.kind == EventKind::Select) control->value = event.index;
   if (event.kind == EventKind::Type) {
-    control->text.clear();
     // The typed text arrives as UTF-8; the control keeps 16-bit codes.
-    const std::string& s = event.text;
-    for (std::size_t i = 0; i < s.size();) {
-      const auto c = static_cast<unsigned char>(s[i]);
-      std::uint32_t cp = c;
-      std::size_t extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-      if (extra > 0) cp = c & (0x3F >> extra);
-      for (std::size_t k = 1; k <= extra && i + k < s.size(); ++k)
-        cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-      i += extra + 1;
-      control->text.push_back(cp > 0xFFFF ? u'\uFFFD' : static_cast<char16_t>(cp));
-    }
+    control->text = Utf8ToCodes(event.text);
   }
   const auto handler = handlers_.find(std::pair{event.control, event.kind});
   if (handler == handlers_.end()) {

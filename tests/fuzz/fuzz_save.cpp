@@ -61,9 +61,9 @@ bool SameSession(const Session& a, const Session& b) {
          a.OpenLoadScreen == b.OpenLoadScreen && a.PrevLevel == b.PrevLevel && a.RulesActive == b.RulesActive &&
          a.Messages.entries == b.Messages.entries && a.Messages.counts == b.Messages.counts &&
          a.ScrollDirection == b.ScrollDirection && a.ScrollSpeed == b.ScrollSpeed &&
-         a.MouseOverShown == b.MouseOverShown && a.LeaderShown == b.LeaderShown && a.ArmyWalking == b.ArmyWalking &&
+         a.LeaderShown == b.LeaderShown &&
          a.MsgMode == b.MsgMode && a.MsgText == b.MsgText && a.Warnings == b.Warnings &&
-         a.ReligionQuestion == b.ReligionQuestion && a.EndProgram == b.EndProgram && a.Tables == b.Tables &&
+         a.ChosenField == b.ChosenField && a.ChosenPlace == b.ChosenPlace && a.EndProgram == b.EndProgram && a.Tables == b.Tables &&
          a.Texts == b.Texts && a.Map == b.Map;
 }
 

@@ -2,20 +2,12 @@
 
 #include <string>
 
+#include "ui/text_codes.hpp"
+
 namespace liege::kit {
 namespace {
 
-std::u16string Codes(const char* utf8) {
-  // A text box takes typed UTF-8 and keeps the 16-bit codes the controls hold.
-  ui::Form form("", 1, 1);
-  ui::Control& c = form.Add("x", ui::Kind::TextBox, {0, 0, 1, 1});
-  ui::Event typed;
-  typed.kind = ui::EventKind::Type;
-  typed.control = "x";
-  typed.text = utf8;
-  form.Dispatch(typed);
-  return c.text;
-}
+std::u16string Codes(const char* utf8) { return ui::Utf8ToCodes(utf8); }
 
 ui::Control& Text(ui::Form& form, const char* name, ui::Kind kind, ui::Rect rect, const char* text) {
   ui::Control& c = form.Add(name, kind, rect);

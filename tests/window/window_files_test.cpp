@@ -151,19 +151,30 @@ TEST_F(ScratchFolder, SoundsThatCannotBePlayedPlayNothing) {
     WriteFile("click01.wav", wave);
     WriteFile("garbage.wav", {'n', 'o', 't', ' ', 'a', ' ', 'w', 'a', 'v', 'e'});
     const std::string missing = (folder / "nowhere.wav").string();
-    for (const SoundChannel channel :
-         {SoundChannel::Music, SoundChannel::Ambient, SoundChannel::Click1, SoundChannel::Effect4}) {
+    const std::string garbage = (folder / "garbage.wav").string();
+    const std::string click = (folder / "click01.wav").string();
+    for (const SoundChannel channel : {SoundChannel::Ambient, SoundChannel::Click1, SoundChannel::Effect4}) {
       services.SetVolume(channel, -1500);
-      for (const std::string& file : {missing, (folder / "garbage.wav").string(), (folder / "click01.wav").string()}) {
+      // Neither a missing file nor garbage is taken; the good file is, and
+      // stays ready after a later file fails.
+      for (const std::string& file : {missing, garbage}) {
         services.LoadSound(channel, file);
         services.PlaySound(channel, file);
-        services.PlaySound(channel, file);
+        EXPECT_EQ(services.ReadyFile(channel), "") << file;
       }
+      services.PlaySound(channel, click);
+      EXPECT_EQ(services.ReadyFile(channel), click);
+      services.PlaySound(channel, garbage);
+      EXPECT_EQ(services.ReadyFile(channel), click);
       services.StopSound(channel);
     }
+    // The music streams from its file; a missing one plays nothing.
+    services.PlaySound(SoundChannel::Music, missing);
+    EXPECT_EQ(services.ReadyFile(SoundChannel::Music), "");
     // With the game's sound switched off nothing is even loaded.
     services.soundOn = [] { return false; };
-    services.PlaySound(SoundChannel::Click2, (folder / "click01.wav").string());
+    services.PlaySound(SoundChannel::Click2, click);
+    EXPECT_EQ(services.ReadyFile(SoundChannel::Click2), "");
   }
   SDL_Quit();
 }

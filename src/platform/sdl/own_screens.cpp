@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/texts.hpp"
+#include "ui/text_codes.hpp"
 
 namespace liege::sdl {
 namespace {
@@ -11,20 +12,6 @@ namespace {
 constexpr int kCountyNameTable = 5;
 constexpr int kCountyNameBase = 137;
 
-// The program's own messages are UTF-8; controls hold 16-bit codes.
-std::u16string Utf8ToCodes(const std::string& s) {
-  std::u16string codes;
-  for (std::size_t i = 0; i < s.size();) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    const std::size_t extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-    std::uint32_t cp = extra > 0 ? (c & (0x3Fu >> extra)) : c;
-    for (std::size_t k = 1; k <= extra && i + k < s.size(); ++k)
-      cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3Fu);
-    i += extra + 1;
-    codes.push_back(cp > 0xFFFF ? u'\uFFFD' : static_cast<char16_t>(cp));
-  }
-  return codes;
-}
 
 }  // namespace
 
@@ -49,7 +36,7 @@ std::unique_ptr<ui::Form> MakeCountyOverview(Game& game) {
 
 std::unique_ptr<ui::Form> MakeNotice(const std::string& message) {
   auto form = std::make_unique<ui::Form>("NoticeFrm", 560, 260);
-  form->Add("MessageLbl", ui::Kind::Label, {40, 36, 480, 140}).SetText(Utf8ToCodes(message));
+  form->Add("MessageLbl", ui::Kind::Label, {40, 36, 480, 140}).SetText(ui::Utf8ToCodes(message));
   ui::Control& ok = form->Add("OkBtn", ui::Kind::Button, {220, 196, 120, 36});
   ok.SetPlain("OK");
   ui::Form* self = form.get();

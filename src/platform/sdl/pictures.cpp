@@ -4,10 +4,8 @@
 #include <cmath>
 #include <string>
 
-#ifdef LIEGE_HAS_ART
 #include "art/map_painter.hpp"
 #include "art/sprites.hpp"
-#endif
 
 namespace liege::sdl {
 namespace {
@@ -18,16 +16,6 @@ std::uint32_t Rgba(int r, int g, int b, int a = 255) {
          static_cast<std::uint32_t>(std::clamp(a, 0, 255)) << 24;
 }
 
-// A small, fixed hash for the stand-ins' grain and colours.
-std::uint32_t Mix(std::uint32_t h) {
-  h ^= h >> 16;
-  h *= 0x7FEB352Du;
-  h ^= h >> 15;
-  h *= 0x846CA68Bu;
-  h ^= h >> 16;
-  return h;
-}
-
 Picture Blank(int width, int height) {
   Picture p;
   p.width = std::max(1, width);
@@ -36,80 +24,29 @@ Picture Blank(int width, int height) {
   return p;
 }
 
-// Plain parchment with a faint grain.
-Picture StandInParchment(int width, int height) {
-  Picture p = Blank(width, height);
-  for (int y = 0; y < p.height; ++y)
-    for (int x = 0; x < p.width; ++x) {
-      const int grain = static_cast<int>(Mix(static_cast<std::uint32_t>(x * 7919 + y * 104729)) % 9) - 4;
-      p.pixels[static_cast<std::size_t>(y * p.width + x)] = Rgba(234 + grain, 218 + grain, 178 + grain);
-    }
-  return p;
-}
-
-// A tablet in a colour of its own per key, darker at the rim.
-Picture StandInTablet(std::string_view art, int width, int height) {
-  Picture p = Blank(width, height);
-  std::uint32_t h = 2166136261u;
-  for (char c : art) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-  h = Mix(h);
-  const int r = 90 + static_cast<int>(h & 0x7F), g = 80 + static_cast<int>((h >> 8) & 0x7F),
-            b = 50 + static_cast<int>((h >> 16) & 0x5F);
-  const int rim = std::max(1, std::min(p.width, p.height) / 12);
-  for (int y = 0; y < p.height; ++y)
-    for (int x = 0; x < p.width; ++x) {
-      const bool edge = x < rim || y < rim || x >= p.width - rim || y >= p.height - rim;
-      const int d = edge ? -45 : 0;
-      p.pixels[static_cast<std::size_t>(y * p.width + x)] = Rgba(r + d, g + d, b + d);
-    }
-  return p;
-}
-
-// A green county with a little grain, so that the screens over it can be judged.
-Picture StandInCounty(const MapLayout& layout) {
-  Picture p = Blank(layout.width > 0 ? layout.width : 2048, layout.height > 0 ? layout.height : 1536);
-  for (int y = 0; y < p.height; ++y)
-    for (int x = 0; x < p.width; ++x) {
-      const int patch =
-          static_cast<int>(Mix(static_cast<std::uint32_t>((x / 32) * 73856093 ^ (y / 32) * 19349663)) % 13);
-      const int grain = static_cast<int>(Mix(static_cast<std::uint32_t>(x * 7919 + y * 104729)) % 7);
-      p.pixels[static_cast<std::size_t>(y * p.width + x)] = Rgba(92 + patch + grain, 128 + patch + grain, 64 + grain);
-    }
-  return p;
+// The painter's image as a picture; a clear one of the wanted size when the
+// painter made nothing usable.
+Picture FromImage(art::Image image, int width, int height) {
+  if (image.width > 0 && image.height > 0 &&
+      image.pixels.size() == static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height))
+    return Picture{image.width, image.height, std::move(image.pixels)};
+  return Blank(width, height);
 }
 
 }  // namespace
 
-bool HavePainter() {
-#ifdef LIEGE_HAS_ART
-  return true;
-#else
-  return false;
-#endif
-}
-
 Picture PaintCountyMap(const MapLayout& layout) {
-#ifdef LIEGE_HAS_ART
-  if (layout.width <= 0 || layout.height <= 0) return StandInCounty(layout);
-  art::Image image = art::PaintCountyMap(layout);
-  if (image.width > 0 && image.height > 0 &&
-      image.pixels.size() == static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height))
-    return Picture{image.width, image.height, std::move(image.pixels)};
-#endif
-  return StandInCounty(layout);
+  // A layout without a size has no county to paint: the map stays clear.
+  if (layout.width <= 0 || layout.height <= 0) return Blank(1, 1);
+  return FromImage(art::PaintCountyMap(layout), layout.width, layout.height);
 }
 
 Picture PaintSprite(std::string_view art, int width, int height) {
   width = std::clamp(width, 1, 4096);
   height = std::clamp(height, 1, 4096);
-#ifdef LIEGE_HAS_ART
-  art::Image image = art::PaintSprite(art, width, height);
-  if (image.width == width && image.height == height &&
-      image.pixels.size() == static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
-    return Picture{width, height, std::move(image.pixels)};
-#endif
-  if (art == "parchment") return StandInParchment(width, height);
-  return StandInTablet(art, width, height);
+  Picture picture = FromImage(art::PaintSprite(art, width, height), width, height);
+  if (picture.width != width || picture.height != height) return Blank(width, height);
+  return picture;
 }
 
 Picture PaintTile(std::string_view art, int width, int height) {

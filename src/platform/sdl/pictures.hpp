@@ -2,8 +2,7 @@
 // by the controls' `art` keys ("field.crops.autumn", "seat.keep", "parchment").
 //
 // The game paints its pictures itself (src/art); this is the window's one door
-// to that painter. Built without it, plain stand-ins are drawn instead: a green
-// county and a coloured tablet per key.
+// to that painter.
 #pragma once
 
 #include <cstdint>
@@ -19,9 +18,6 @@ struct Picture {
   int width = 0, height = 0;
   std::vector<std::uint32_t> pixels;
 };
-
-// True when the game's painter is built in.
-bool HavePainter();
 
 // The whole county at one pixel per map unit.
 Picture PaintCountyMap(const MapLayout& layout);

@@ -171,6 +171,11 @@ bool SdlServices::Prepare(SoundChannel channel, const std::string& file) {
 
 void SdlServices::LoadSound(SoundChannel channel, const std::string& file) { Prepare(channel, file); }
 
+std::string SdlServices::ReadyFile(SoundChannel channel) const {
+  const Player& player = players_[Index(channel)];
+  return player.chunk || player.music ? player.file : std::string();
+}
+
 void SdlServices::PlaySound(SoundChannel channel, const std::string& file) {
   if (!Prepare(channel, file)) return;
   Player& player = players_[Index(channel)];

@@ -32,6 +32,9 @@ class SdlServices final : public Services {
   void SetVolume(SoundChannel channel, int volume) override;
   void StartProgram(const std::string& file) override;
 
+  // The file a channel holds ready to play; empty when none.
+  std::string ReadyFile(SoundChannel channel) const;
+
   // Lets go of the programs started that have finished; the window calls it now and then.
   void ReapPrograms();
 

@@ -372,7 +372,6 @@ void Camp1Frm::AddBottomBar() {
     On(command.button, EventKind::MouseOver, [this, &command](const ui::Event&) {
       for (const auto& other : Commands()) (*this)[other.button].highlighted = false;
       (*this)[command.button].highlighted = true;
-      game_.session.MouseOverShown = true;
       if (command.hint != 0) ShowHint(game_, 4, command.hint);
       else ClearHint(game_);
     });
@@ -543,7 +542,6 @@ void Camp1Frm::ResetMouseOver() {
   for (const char* highlight : {"FlagImg", "EFlagImg1", "EFlagImg2", "CrownImg"}) (*this)[highlight].visible = false;
   for (const auto& command : Commands()) (*this)[command.button].highlighted = false;
   ClearHint(game_);
-  game_.session.MouseOverShown = false;
   (*this)["WalkLbl"].ClearText();
   (*this)["MoralLbl"].ClearText();
 }

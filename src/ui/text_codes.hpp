@@ -1,0 +1,18 @@
+// The screens hold their texts as 16-bit codes, as the game's text tables do;
+// the rest of the world speaks UTF-8. The two conversions live here alone.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace liege::ui {
+
+// UTF-8 to 16-bit codes. A character beyond the 16-bit range, which no text of
+// the game can show, becomes U+FFFD.
+std::u16string Utf8ToCodes(std::string_view utf8);
+
+// 16-bit codes to UTF-8. A surrogate pair becomes its one character; a lone
+// surrogate becomes U+FFFD, so the result is always valid UTF-8.
+std::string CodesToUtf8(std::u16string_view codes);
+
+}  // namespace liege::ui
