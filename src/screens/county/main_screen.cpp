@@ -7,6 +7,7 @@
 
 #include "core/map_layout.hpp"
 #include "core/messages.hpp"
+#include "core/msg_modes.hpp"
 #include "core/save_games.hpp"
 #include "screens/county/end_turn_screen.hpp"
 #include "screens/county/overview_screens.hpp"
@@ -659,7 +660,7 @@ void Camp1Frm::OnKey(ui::KeyPress press, bool down) {
     case Key::Digit3: if (game_.state.Rival2.Alive) OpenLeader(3); break;
     case Key::Enter: if (press.ctrl) command("EndTurnBtn"); break;  // Enter alone does nothing
     case Key::Esc:
-      game_.session.MsgMode = 105;
+      game_.session.MsgMode = kMsgLeaveGame;
       if (!game_.ShowModal(ScreenId::LeaveGame)) game_.session.MsgMode = 0;
       break;
     case Key::Insert: OpenScreen(ScreenId::Cheat); break;

@@ -27,7 +27,7 @@ MainScreenExit::MainScreenExit(Game& game) : ui::Form("MainScreenExit", 420, 220
 }
 
 void MainScreenExit::Load() {
-  ShowText(game_, (*this)["ExitLbl"], 1, game_.session.MsgMode == kLeaveToTitle ? kAskLeaveToTitle : kAskLeaveGame);
+  ShowText(game_, (*this)["ExitLbl"], 1, game_.session.MsgMode == kMsgLeaveToTitle ? kAskLeaveToTitle : kAskLeaveGame);
   ShowText(game_, (*this)["OkAniBtn"], 3, kOkCaption);
   ShowText(game_, (*this)["CancelAniBtn"], 3, kCancelCaption);
 }
@@ -36,7 +36,7 @@ void MainScreenExit::Load() {
 // wait for the level; in every case the level program ends.
 void MainScreenExit::OkAniBtn_Click() {
   PlaySound(game_, "click01.wav", SoundChannel::Click1);
-  if (game_.session.MsgMode == kLeaveToTitle) {
+  if (game_.session.MsgMode == kMsgLeaveToTitle) {
     game_.services.StartProgram(game_.dir.Resolve(kSplashProgram).string());
     game_.services.StartProgram(game_.dir.Resolve(kMenuProgram).string());
   }

@@ -3,13 +3,11 @@
 // splash and the menu program start before the level ends), 105 to leave the game.
 #pragma once
 
+#include "core/msg_modes.hpp"
 #include "screens/game.hpp"
 #include "ui/form.hpp"
 
 namespace liege {
-
-inline constexpr Byte kLeaveToTitle = 106;
-inline constexpr Byte kLeaveGame = 105;
 
 class MainScreenExit final : public ui::Form {
  public:

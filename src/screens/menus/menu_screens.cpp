@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/msg_modes.hpp"
 #include "core/save_games.hpp"
 #include "screens/screen_support.hpp"
 #include "core/startup.hpp"
@@ -45,8 +46,6 @@ constexpr int kMainMenuCaption = 88;    // 3:88, as on the objectives screen
 // 5:181, as for the quick save: the game could not be written.
 constexpr int kSaveFailed = 181;
 
-constexpr Byte kLeaveGame = 105;        // the exit confirmation's two questions
-constexpr Byte kLeaveToTitle = 106;
 
 constexpr Integer kSilent = -10000;
 constexpr Integer kFull = 0;
@@ -150,8 +149,8 @@ MenuFrm::MenuFrm(Game& game) : ui::Form("MenuFrm", 560, 600), game_(game) {
   On("SaveBtn", EventKind::Click, [this](const ui::Event&) { SaveBtn_Click(); });
   On("LoadBtn", EventKind::Click, [this](const ui::Event&) { LoadBtn_Click(); });
   On("SaveExitBtn", EventKind::Click, [this](const ui::Event&) { SaveExitBtn_Click(); });
-  On("MainMenuBtn", EventKind::Click, [this](const ui::Event&) { Leave(kLeaveToTitle); });
-  On("ExitBtn", EventKind::Click, [this](const ui::Event&) { Leave(kLeaveGame); });
+  On("MainMenuBtn", EventKind::Click, [this](const ui::Event&) { Leave(kMsgLeaveToTitle); });
+  On("ExitBtn", EventKind::Click, [this](const ui::Event&) { Leave(kMsgLeaveGame); });
   On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { OkAniBtn_Click(); });
 }
 

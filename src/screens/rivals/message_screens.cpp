@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/messages.hpp"
+#include "rivals/message_answers.hpp"
 #include "core/numbers.hpp"
 
 namespace liege {
@@ -21,140 +22,10 @@ constexpr int kAffairsTitle = 148;  // 4:148 the county's own affairs (list 2)
 constexpr int kNewsTitle = 149;     // 4:149 the news of the realm (list 1)
 constexpr int kOkCaption = 13;      // 3:13
 constexpr int kNoCaption = 14;      // 3:14
-constexpr int kWarDeclared = 89;    // 1:89, posted to the news when the player's war begins
-
-// What the message box is about (`MsgMode`).
-constexpr int kPeopleAskForGifts = 1;   // OK opens the trading post to donate
-constexpr int kCostlyPledge = 4;        // 3500 gold for leadership, diplomacy and faith
-constexpr int kChurchPledge = 5;        // 2700 gold for faith
-constexpr int kSoldiersRedrawn = 7;
-constexpr int kGoodsArrive = 8;
-constexpr int kWarOnRival1 = 9;
-constexpr int kWarOnRival2 = 10;
-constexpr int kOfferedBattle = 11;
-constexpr int kStormSeat2 = 15;
-constexpr int kChestRelics = 16;
-constexpr int kChestBanner = 17;
-constexpr int kChestGold = 18;
-constexpr int kPeopleRecounted = 20;
-constexpr int kFieldsRedistributed = 21;
-constexpr int kGameLost = 22;
-
-// The declaration of war waits in the attack timer at 1 until the player
-// confirms it; confirmed, the war runs as a rival lord's own announcement.
-constexpr Byte kDeclared = 1;
-constexpr Byte kWarAnnounced = 5;
-
-// A find or a gift added to a store; a store at its limit stays there.
-void Add(Long& store, Long amount) { store = CLng(static_cast<double>(store) + amount); }
-void Add(Integer& rating, int amount) { rating = Wrap16(rating + amount); }
-
-// The modes whose effect is news the player only acknowledges: a find, a gift
-// of goods, an event that has already struck. Whichever button closes the box,
-// the effect happens once.
-bool IsNotice(int mode) {
-  switch (mode) {
-    case kSoldiersRedrawn:
-    case kGoodsArrive:
-    case kChestRelics:
-    case kChestBanner:
-    case kChestGold:
-    case kPeopleRecounted:
-    case kFieldsRedistributed:
-    case kGameLost:
-      return true;
-    default:
-      return false;
-  }
-}
-
-void ConfirmWar(Game& game, Byte& attackTimer, bool ok) {
-  if (attackTimer != kDeclared) return;
-  if (!ok) {
-    attackTimer = 0;
-    return;
-  }
-  // The war panel of the main screen and its countdown go by this timer.
-  attackTimer = kWarAnnounced;
-  PostMessage(game, kRealmNews, kWarDeclared);
-}
-
-// What the player's answer does. Modes whose rules live with screens that open
-// elsewhere call those screens by name; a screen not built yet opens nothing.
-void ApplyAnswer(Game& game, int mode, bool ok) {
-  GameState& s = game.state;
-  if (IsNotice(mode)) {
-    switch (mode) {
-      case kGoodsArrive:
-        Add(s.Crops, 450);
-        Add(s.Meat, 13);
-        Add(s.Wood, 200);
-        Add(s.Stone, 200);
-        Add(s.Ore, 200);
-        break;
-      case kChestRelics:
-        Add(s.Leadership, 15);
-        Add(s.Nobility, 13);
-        Add(s.Diplo, 26);
-        Add(s.Religion, 17);
-        break;
-      case kChestBanner: s.Moral += 25; break;
-      case kChestGold: Add(s.Gold, 12355); break;
-      case kGameLost: game.ShowModal(ScreenId::Objectives); break;
-      // The redrawn soldiers, the recounted people and the redistributed fields
-      // are settled by the turn event that opens the box.
-      default: break;
-    }
-    return;
-  }
-  switch (mode) {
-    case kPeopleAskForGifts:
-      if (ok) {
-        // The trading post opens in its donation mode: it sees `MsgMode` 1.
-        game.ShowModal(ScreenId::TradingPost);
-      } else {
-        Add(s.Happiness, -9);
-        s.Moral -= 15;
-        Add(s.Nobility, -12);
-        Add(s.Religion, -4);
-      }
-      break;
-    case kCostlyPledge:
-      if (!ok) {
-        Add(s.Leadership, -6);
-        Add(s.Diplo, -13);
-        Add(s.Religion, -10);
-      } else if (s.Gold >= 3500) {
-        s.Gold -= 3500;
-        Add(s.Leadership, 2);
-        Add(s.Diplo, 3);
-        Add(s.Religion, 5);
-      }
-      break;
-    case kChurchPledge:
-      if (!ok) {
-        Add(s.Religion, -15);
-      } else if (s.Gold >= 2700) {
-        s.Gold -= 2700;
-        Add(s.Religion, 9);
-      }
-      break;
-    case kWarOnRival1: ConfirmWar(game, s.Rival1AttackTimer, ok); break;
-    case kWarOnRival2: ConfirmWar(game, s.Rival2AttackTimer, ok); break;
-    // The battles offered at a waypoint and at the rivals' seats start through
-    // the battle hand-off, which is not part of the game yet.
-    default: break;
-  }
-}
 
 }  // namespace
 
-MsgButtons DefaultButtons(int mode) {
-  if (mode == kPeopleAskForGifts || mode == kCostlyPledge || mode == kChurchPledge || mode == kWarOnRival1 ||
-      mode == kWarOnRival2 || (mode >= kOfferedBattle && mode <= kStormSeat2))
-    return MsgButtons::OkAndNo;
-  return MsgButtons::OkOnly;
-}
+MsgButtons DefaultButtons(int mode) { return MsgModeOf(mode).buttons; }
 
 void ShowMessageBox(Game& game, int mode, int entry, MsgButtons buttons) {
   auto* box = dynamic_cast<MsgFrm*>(game.Screen(ScreenId::MessageBox));
@@ -281,7 +152,7 @@ void MsgFrm::Load() {
   ShowText(game_, no, 3, kNoCaption);
   ok.visible = buttons != MsgButtons::NoOnly;
   no.visible = buttons != MsgButtons::OkOnly;
-  PlaySound(game_, mode == kGameLost ? "defeat.wav" : "event01.wav");
+  PlaySound(game_, MsgModeOf(mode).sound);
 }
 
 void MsgFrm::Unload() { game_.session.MsgMode = 0; }
@@ -293,7 +164,7 @@ void MsgFrm::NoAniBtn_Click() { Answer(false); }
 void MsgFrm::Answer(bool ok) {
   if (Closed()) return;  // answered already
   // The answer belongs to the question shown, whatever was asked of the box meanwhile.
-  ApplyAnswer(game_, mode_, ok);
+  AnswerMessage(game_, mode_, ok);
   game_.session.MsgMode = 0;
   Close();
 }

@@ -7,14 +7,12 @@
 #include <array>
 #include <optional>
 
+#include "core/msg_modes.hpp"
 #include "screens/game.hpp"
 #include "screens/screen_support.hpp"
 #include "ui/form.hpp"
 
 namespace liege {
-
-// The answers the message box offers.
-enum class MsgButtons { OkOnly, OkAndNo, NoOnly };
 
 // What a mode offers by itself: OK and No for a question (an offer, a declaration
 // of war, an attack), OK alone for news and finds.
