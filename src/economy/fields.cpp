@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/messages.hpp"
+#include "economy/people.hpp"
 
 namespace liege {
 namespace {
@@ -99,7 +100,7 @@ void FeedPeople(GameState& s) {
   if (s.Meat < 1) s.EatMeat = false;
   if (s.Crops < 1) s.EatCrops = false;
   if (s.EatMeat) {
-    s.Meat = CLng(s.Meat - Fix(s.People / 12.0));
+    s.Meat = CLng(s.Meat - MeatRation(s));
     s.Happiness = Wrap16(s.Happiness + 5);
     s.Health = Wrap16(s.Health + 5);
   } else {
@@ -107,7 +108,7 @@ void FeedPeople(GameState& s) {
     s.Health = Wrap16(s.Health - 9);
   }
   if (s.EatCrops) {
-    s.Crops = CLng(s.Crops - Fix(s.People / 4.0));
+    s.Crops = CLng(s.Crops - CropsRation(s));
     s.Happiness = Wrap16(s.Happiness + 3);
     s.Health = Wrap16(s.Health + 3);
   } else {

@@ -176,7 +176,9 @@ void WireCountyWorks(ui::Form& form, Game& game) {
     form.On(name, EventKind::Click, [&game, field](const ui::Event&) { FieldClick(game, field); });
   }
   constexpr std::array<const char*, 4> useButtons{"Field1Pic", "Field2Pic", "Field3Pic", "Field4Pic"};
-  constexpr std::array<const char*, 4> usePictures{"field.plain", "field.crops.autumn", "field.cattle", "field.leased"};
+  // The use buttons show the use they give: sown crops as they stand in autumn.
+  const std::array<const char*, 4> usePictures{FieldPicture(kFieldPlain, 1), FieldPicture(kFieldCrops, 1),
+                                               FieldPicture(kFieldCattle, 1), FieldPicture(kFieldLeased, 1)};
   for (std::size_t k = 0; k < useButtons.size(); ++k) {
     form[useButtons[k]].art = usePictures[k];
     const int button = static_cast<int>(k) + 1;
@@ -443,8 +445,10 @@ void Camp1Frm::Activate() {
   }
 
   // The field counts of the county panel.
-  const Long crops = Fix(s.CropWorkers / 100.0);
-  const Long cattle = Fix(s.CattleWorkers / 45.0);
+  // Each worked field binds the crew of its use.
+  const BalanceTables& t = game_.session.Tables;
+  const Long crops = t.CropsInfo[1] > 0 ? Fix(static_cast<double>(s.CropWorkers) / t.CropsInfo[1]) : 0;
+  const Long cattle = t.CattleInfo[1] > 0 ? Fix(static_cast<double>(s.CattleWorkers) / t.CattleInfo[1]) : 0;
   (*this)["CHireLbl"].SetNumber(s.LeasedFields);
   (*this)["CCropsLbl"].SetNumber(crops);
   (*this)["CCattleLbl"].SetNumber(cattle);
