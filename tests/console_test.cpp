@@ -4,7 +4,9 @@
 
 #include <sstream>
 
+#include "core/save_games.hpp"
 #include "core/save_record.hpp"
+#include "screens/game_setup.hpp"
 #include "test_support.hpp"
 
 namespace liege {
@@ -71,6 +73,68 @@ TEST(Console, RefusedSavesAndLoadsAnswerWithAnErrorAndChangeNothing) {
   EXPECT_EQ(answers[1]["error"], c.t.game.session.Texts.Utf8(1, 132));
   EXPECT_EQ(c.t.game.state, before);
   EXPECT_FALSE(fs::exists(c.t.dir.Path() / "x.s7_"));
+}
+
+// The console with the game's screens, as the program plays it.
+struct PlayedConsole {
+  test::TestGame t;
+  std::ostringstream out;
+  std::istringstream in;
+  ConsoleDriver driver{t.game, out, in};
+
+  PlayedConsole() {
+    RegisterScreens(t.game);
+    StartGame(t.game);
+    ShowMainScreen(t.game);
+  }
+  // The answer to each command line, events left out; once per console, as the
+  // end of the lines is the end of the input.
+  std::vector<Json> Run(const std::string& lines) {
+    out.str("");
+    in.clear();
+    in.str(lines);
+    driver.Run();
+    std::vector<Json> answers;
+    std::istringstream printed(out.str());
+    for (std::string line; std::getline(printed, line);)
+      if (Json j = Json::parse(line); j.contains("cmd")) answers.push_back(j);
+    return answers;
+  }
+};
+
+// A loaded game is shown as after the load screen: the main screen's
+// read-outs are those of the loaded county.
+TEST(Console, ALoadedGameIsShownOnTheMainScreen) {
+  PlayedConsole c;
+  c.t.game.state.Gold = 4242;
+  ASSERT_TRUE(WriteSave(c.t.game, "Rich").ok);
+  c.t.game.state.Gold = 1;
+  c.t.game.CountyChanged();
+  const auto answers = c.Run("load Rich\nform Camp1Frm.GoldLbl\n");
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[0]["ok"], true);
+  EXPECT_EQ(answers[1]["control"]["text"], "4242");
+}
+
+// Save and load are the main screen's: with another screen open over it the
+// rule that opened that screen is still under way, so both are refused.
+TEST(Console, SaveAndLoadAreRefusedWhileAnotherScreenIsOpen) {
+  PlayedConsole c;
+  ASSERT_TRUE(WriteSave(c.t.game, "Before").ok);
+  c.t.game.state.Gold = 777;
+  const GameState before = c.t.game.state;
+  // F4 opens the messages; the commands are read while it is open, and F4 is
+  // answered once it has closed.
+  const auto answers = c.Run("key F4\nsave During\nload Before\nsave FirstSave\nforms\nquit\n");
+  ASSERT_EQ(answers.size(), 6u);
+  for (std::size_t k = 0; k < 3; ++k) {
+    SCOPED_TRACE(answers[k].dump());
+    ASSERT_TRUE(answers[k].contains("error"));
+    EXPECT_NE(answers[k]["error"].get<std::string>().find("MessagesFrm is open"), std::string::npos);
+  }
+  EXPECT_EQ(answers[3]["forms"], Json::array({"Camp1Frm", "MessagesFrm"}));
+  EXPECT_EQ(c.t.game.state, before);
+  EXPECT_FALSE(fs::exists(c.t.dir.Path() / "Save Game" / "During.s7_"));
 }
 
 }  // namespace

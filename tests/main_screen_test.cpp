@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/save_games.hpp"
 #include "screens/screen_support.hpp"
 #include "test_support.hpp"
@@ -92,6 +94,38 @@ TEST_F(MainScreen, QuickSaveAndLoadWaitWhileAnArmyWalks) {
   EXPECT_EQ(t.game.state.Gold, 4242);
   EXPECT_EQ(t.game.session.MsgText, 130);
   EXPECT_EQ(Text("GoldLbl"), "4242");
+}
+
+// F7 answers as the load screen does: a quick save of another level is named
+// as such and leaves the game as it was.
+TEST_F(MainScreen, QuickLoadSaysWhyAQuickSaveCannotBeLoaded) {
+  const fs::path quick = t.dir.Path() / "Save Game" / "QuickSave.s7_";
+  struct Case {
+    const char* what;
+    std::function<void()> prepare;
+    int table, entry;
+  };
+  const Case cases[] = {
+      {"none", [&] { fs::remove(quick); }, 5, 182},
+      {"another level",
+       [&] {
+         t.game.state.Level = 6;
+         ASSERT_TRUE(WriteSave(t.game, kQuickSave).ok);
+         t.game.state.Level = 7;
+       },
+       1, 5},
+      {"damaged", [&] { test::WriteBytes(quick, {1, 2, 3}); }, 5, 182},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.prepare();
+    t.game.state.Gold = 777;
+    (*main)["Helper"].ClearText();
+    Key("F7");
+    EXPECT_EQ(Text("Helper"), t.game.session.Texts.Utf8(c.table, c.entry));
+    EXPECT_EQ(t.game.state.Gold, 777);
+    EXPECT_EQ(t.game.state.Level, 7);
+  }
 }
 
 TEST_F(MainScreen, LeaderKeysOpenOnlyLivingRivals) {

@@ -132,6 +132,26 @@ TEST(SaveScreen, ProtectedNamesCannotBeSavedRenamedOrDeleted) {
   EXPECT_FALSE(fs::exists(SaveFile(t, "Save and Exit")));
 }
 
+// Saves are found whatever their letter case, so another case of a reserved
+// name is the reserved save itself and is refused the same way.
+TEST(SaveScreen, ProtectedNamesAreRefusedInAnyLetterCase) {
+  TestGame t;
+  for (auto name : {kQuickSave, kFirstSave}) ASSERT_TRUE(WriteSave(t.game, name).ok);
+  const auto quickBefore = ReadBytes(SaveFile(t, "QuickSave"));
+  t.game.state.Gold = 1;  // a save under these names would change the file
+  for (const char* typed : {"quicksave", "QUICKSAVE", "firstsave", "FIRSTSAVE", "fIrStSaVe"}) {
+    SCOPED_TRACE(typed);
+    EXPECT_EQ(SaveScreenOk(t.game, typed).answer, SaveScreenAnswer::Protected);
+    EXPECT_EQ(SaveScreenRename(t.game.dir, typed, "mine").answer, RenameAnswer::Protected);
+    EXPECT_EQ(LoadScreenDelete(t.game.dir, typed), DeleteAnswer::Protected);
+  }
+  EXPECT_EQ(SaveScreenOk(t.game, " quicksave ").answer, SaveScreenAnswer::Protected);
+  EXPECT_EQ(ReadBytes(SaveFile(t, "QuickSave")), quickBefore);
+  EXPECT_TRUE(fs::exists(SaveFile(t, "FirstSave")));
+  EXPECT_FALSE(fs::exists(SaveFile(t, "mine")));
+  EXPECT_EQ(SaveScreenOk(t.game, "QuickSaves").answer, SaveScreenAnswer::Saved);  // only the name itself
+}
+
 TEST(SaveScreen, RenameNeverReachesOutsideTheFolderOrOverAnotherSave) {
   TestGame t;
   ASSERT_TRUE(WriteSave(t.game, "a").ok);

@@ -109,6 +109,22 @@ TEST(Startup, ADamagedTextFileEndsStartUpNamingFileAndOffset) {
   EXPECT_FALSE(fs::exists(t.dir.Path() / "Save Game" / "FirstSave.s7_"));
 }
 
+TEST(Startup, BytesAfterTheLastTextAreAWarningNotAnEnd) {
+  TestGame t;
+  const fs::path file = t.dir.Path() / "localizations" / "captions.loc";
+  auto bytes = test::ReadBytes(file);
+  const std::size_t whole = bytes.size();
+  bytes.insert(bytes.end(), {0x0D, 0x0A, 0x1A});
+  WriteBytes(file, bytes);
+  const StartupReport report = Start(t);
+  ASSERT_FALSE(report.ended) << report.endMessage;
+  ASSERT_EQ(report.warnings.size(), 1u);
+  EXPECT_NE(report.warnings[0].find("captions.loc, byte offset " + std::to_string(whole) + ": 3 bytes"),
+            std::string::npos)
+      << report.warnings[0];
+  EXPECT_FALSE(t.game.session.Texts.Utf8(3, 5).empty());  // the captions are there: 3:5 "Save"
+}
+
 TEST(Startup, TwoStartsOnTheEasiestDifficultyDiffer) {
   TestGame a(11), b(12);
   WriteText(a.dir.Path() / "Options.qz", "1");

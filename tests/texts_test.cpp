@@ -70,8 +70,6 @@ TEST(Texts, TheLongestTextIsShownWhole) {
 TEST(Texts, DamagedFilesAreRefusedWithFileAndOffsetAndChangeNothing) {
   auto truncated = LocFile({u"abc", u"defgh"});
   truncated.resize(truncated.size() - 3);
-  auto trailing = LocFile({u"abc"});
-  trailing.push_back(0);
   auto negativeLength = LocFile({u"abc"});
   negativeLength[2] = 0xFF;
   negativeLength[3] = 0xFF;
@@ -87,7 +85,6 @@ TEST(Texts, DamagedFilesAreRefusedWithFileAndOffsetAndChangeNothing) {
       {truncated, "byte offset 12: the file ends inside text 1"},
       {LocFile({std::u16string(kMaxTextCodes + 1, u'x')}), "byte offset 2: text 0 is 2050 codes long"},
       {negativeLength, "byte offset 2: text 0 has a negative length"},
-      {trailing, "byte offset 10: 1 bytes follow the last text"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.where);
@@ -98,6 +95,35 @@ TEST(Texts, DamagedFilesAreRefusedWithFileAndOffsetAndChangeNothing) {
     EXPECT_NE(error.find("campaign.loc, " + c.where), std::string::npos) << error;
     EXPECT_EQ(texts, before);
   }
+}
+
+// Reading stops after the last text the file counts; whatever follows is
+// reported, not read, and does not cost the table.
+TEST(Texts, BytesAfterTheLastTextAreReportedAndLeftUnread) {
+  struct Case {
+    std::vector<std::uint8_t> tail;
+    std::string warning;
+  };
+  const Case cases[] = {
+      {{0}, "campaign.loc, byte offset 12: 1 bytes after the last text"},
+      {{0x02, 0x00, 0x41, 0x00, 0x42, 0x00}, "campaign.loc, byte offset 12: 6 bytes after the last text"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.warning);
+    auto bytes = LocFile({u"abc", u""});
+    bytes.insert(bytes.end(), c.tail.begin(), c.tail.end());
+    TextTables texts;
+    std::vector<std::string> warnings;
+    ASSERT_EQ(texts.Load(1, bytes, "campaign.loc", &warnings), "");
+    EXPECT_EQ(texts.Utf8(1, 0), "abc");
+    EXPECT_EQ(texts.Utf8(1, 2), "");  // the tail is not a third text
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].find(c.warning), 0u) << warnings[0];
+  }
+  std::vector<std::string> warnings;
+  TextTables texts;
+  ASSERT_EQ(texts.Load(1, LocFile({u"abc"}), "campaign.loc", &warnings), "");
+  EXPECT_TRUE(warnings.empty());  // a whole file says nothing
 }
 
 }  // namespace

@@ -19,6 +19,10 @@ namespace liege {
 // How a file is named in messages to the player: "Save Game/QuickSave.s7_".
 std::string DisplayName(std::string_view windowsName);
 
+// Whether two file names are the same name to the game: letters A-Z match
+// their small letters, as when an existing file is looked up.
+bool SameIgnoringCase(std::string_view a, std::string_view b);
+
 class GameDir {
  public:
   explicit GameDir(std::filesystem::path root);

@@ -52,7 +52,10 @@ SaveNameProblem CheckSaveName(std::string_view name) {
   return SaveNameProblem::None;
 }
 
-bool IsProtectedSaveName(std::string_view name) { return name == kQuickSave || name == kFirstSave; }
+// Files are found whatever their letter case, so "quicksave" is the quick save.
+bool IsProtectedSaveName(std::string_view name) {
+  return SameIgnoringCase(name, kQuickSave) || SameIgnoringCase(name, kFirstSave);
+}
 
 std::string SaveFileName(std::string_view name) {
   return std::string(kSaveFolder) + std::string(name) + std::string(kSaveExtension);

@@ -30,7 +30,8 @@ enum class SaveNameProblem { None, Empty, TooLong, PathSeparator, ParentFolder, 
 std::string TrimSaveName(std::string_view typed);
 // Checks a trimmed name.
 SaveNameProblem CheckSaveName(std::string_view name);
-// "QuickSave" and "FirstSave": the save and load screens leave them alone.
+// "QuickSave" and "FirstSave" in any letter case: the save and load screens
+// leave them alone.
 bool IsProtectedSaveName(std::string_view name);
 
 // The Windows-style file name of a save.

@@ -76,7 +76,7 @@ StartupReport LoadingScreenLoad(World& game) {
   for (int table = 5; table >= 1; --table) {
     const std::string file = std::string(kLocalizationFolder) + kTextFiles[static_cast<std::size_t>(table - 1)];
     error = game.dir.ReadFile(file, bytes, kTextFileLimit);
-    if (error.empty()) error = texts.Load(table, bytes, DisplayName(file));
+    if (error.empty()) error = texts.Load(table, bytes, DisplayName(file), &report.warnings);
     if (!error.empty()) return Ended("The game's texts cannot be read. " + error);
   }
   session.Texts = std::move(texts);

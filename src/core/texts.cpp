@@ -21,7 +21,8 @@ std::span<const char16_t> TextTables::Codes(int table, int entry) const {
 
 std::string TextTables::Utf8(int table, int entry) const { return CodesToUtf8(Codes(table, entry)); }
 
-std::string TextTables::Load(int table, std::span<const std::uint8_t> bytes, const std::string& fileName) {
+std::string TextTables::Load(int table, std::span<const std::uint8_t> bytes, const std::string& fileName,
+                             std::vector<std::string>* warnings) {
   if (table < 1 || table > 5) return fileName + ": no text table " + std::to_string(table) + " is loaded from a file";
   const auto size = static_cast<std::size_t>(kTextTableSizes[static_cast<std::size_t>(table - 1)]);
   auto fault = [&](std::size_t offset, const std::string& what) {
@@ -51,8 +52,8 @@ std::string TextTables::Load(int table, std::span<const std::uint8_t> bytes, con
     text.resize(static_cast<std::size_t>(length));
     for (auto& code : text) code = static_cast<char16_t>(static_cast<std::uint16_t>(in.GetInteger()));
   }
-  if (in.Remaining() != 0)
-    return fault(in.Offset(), std::to_string(in.Remaining()) + " bytes follow the last text");
+  if (in.Remaining() != 0 && warnings != nullptr)
+    warnings->push_back(fault(in.Offset(), std::to_string(in.Remaining()) + " bytes after the last text are not read"));
   tables_[static_cast<std::size_t>(table - 1)] = std::move(entries);
   return {};
 }

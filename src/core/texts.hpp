@@ -38,8 +38,11 @@ class TextTables {
 
   // Replaces table `table` (1..5) with the entries of a .loc file in memory.
   // Returns an empty string on success, else a message naming `fileName` and the
-  // byte offset of the fault; the table is then left as it was.
-  std::string Load(int table, std::span<const std::uint8_t> bytes, const std::string& fileName);
+  // byte offset of the fault; the table is then left as it was. Reading stops
+  // after the last entry the file counts: bytes after it are not read, and a
+  // note naming the file and their offset goes to `warnings` when given.
+  std::string Load(int table, std::span<const std::uint8_t> bytes, const std::string& fileName,
+                   std::vector<std::string>* warnings = nullptr);
 
   bool operator==(const TextTables&) const = default;
 

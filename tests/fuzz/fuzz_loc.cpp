@@ -70,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const TextTables& before = LoadedTables();
   TextTables texts = before;
-  const std::string error = texts.Load(table, file, "fuzz.loc");
+  std::vector<std::string> warnings;
+  const std::string error = texts.Load(table, file, "fuzz.loc", &warnings);
   if (!error.empty()) {
     LIEGE_FUZZ_CHECK(texts == before, "a refused file left the tables as they were");
     LIEGE_FUZZ_CHECK(error.starts_with("fuzz.loc"), "a refusal names the file");
@@ -97,6 +98,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   LIEGE_FUZZ_CHECK(texts.Codes(table, static_cast<int>(entries)).empty() && texts.Codes(table, -1).empty(),
                    "a table has exactly its entries");
-  LIEGE_FUZZ_CHECK(std::ranges::equal(LocFile(read), file), "the texts read write back as the same file");
+  // Reading stops after the last text; anything after it is only reported.
+  const std::vector<std::uint8_t> written = LocFile(read);
+  LIEGE_FUZZ_CHECK(written.size() <= file.size() && std::ranges::equal(written, file.first(written.size())),
+                   "the texts read write back as the start of the file");
+  LIEGE_FUZZ_CHECK(warnings.size() == (written.size() < file.size() ? 1u : 0u),
+                   "bytes after the last text are reported, once");
   return 0;
 }

@@ -191,8 +191,20 @@ Json ConsoleDriver::Answer(std::string_view command, std::string_view argument) 
   return {{"error", "unknown command \"" + std::string(command) + "\""}};
 }
 
+// The game's own save and load are reached from the main screen only; with a
+// question or any other screen open over it, the rule that opened the screen
+// is still under way and would carry on over the loaded game.
+std::optional<std::string> ConsoleDriver::ScreenInTheWay(std::string_view command) const {
+  for (const ui::Form* form : game_.screens.Stack())
+    if (form->Name() != ScreenName(ScreenId::Main))
+      return std::string(command) + " is refused while " + game_.screens.Top()->Name() +
+             " is open: close it and return to the main screen first";
+  return std::nullopt;
+}
+
 // As the save screen's OK with the name typed in its name box.
 Json ConsoleDriver::Save(std::string_view argument) {
+  if (const auto refusal = ScreenInTheWay("save")) return {{"error", *refusal}};
   const SaveScreenResult result = SaveScreenOk(game_, argument);
   const TextTables& texts = game_.session.Texts;
   switch (result.answer) {
@@ -209,9 +221,14 @@ Json ConsoleDriver::Save(std::string_view argument) {
 Json ConsoleDriver::Load(std::string_view argument) {
   const std::string name = TrimSaveName(argument);
   if (name.empty()) return {{"error", "load needs a name"}};
+  if (const auto refusal = ScreenInTheWay("load")) return {{"error", *refusal}};
   const LoadOutcome outcome = ReadSave(game_, name);
   switch (outcome.kind) {
-    case LoadOutcome::Kind::Loaded: return {{"ok", true}, {"text", game_.session.Texts.Utf8(1, kLoadedText)}};
+    case LoadOutcome::Kind::Loaded:
+      // The main screen comes back over the loaded county as after the load
+      // screen: its read-outs, the stores raised to zero, the map.
+      game_.CountyChanged();
+      return {{"ok", true}, {"text", game_.session.Texts.Utf8(1, kLoadedText)}};
     case LoadOutcome::Kind::BadName: return {{"error", game_.session.Texts.Utf8(1, kBadSaveNameText)}};
     default: return {{"error", outcome.message}};
   }

@@ -11,7 +11,9 @@
 //   {"event":"start","program":"..."}   another program of the game started
 // `get NAME` answers one field of `state` (Gold, Rival1.Gold, ArmyState,
 // session.ScrollSpeed); `set NAME VALUE` changes a saved field, for tests and
-// scripted set-ups (ArmyState[1] is army 2).
+// scripted set-ups (ArmyState[1] is army 2). `save NAME` and `load NAME` are
+// the save and load screens' OK; like the game's own keys they work from the
+// main screen only and are refused while another screen is open.
 // While a modal screen is open the driver goes on reading commands for it; the
 // rule that opened it carries on once it closes. The driver serves tests,
 // scripts, and players without a screen.
@@ -19,6 +21,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,6 +51,8 @@ class ConsoleDriver final : public ui::ModalLoop {
 
  private:
   Json Answer(std::string_view command, std::string_view argument);
+  // Why `command` (save, load) cannot be done now, if it cannot.
+  std::optional<std::string> ScreenInTheWay(std::string_view command) const;
   Json Save(std::string_view argument);
   Json Load(std::string_view argument);
   Json FormJson(std::string_view argument);

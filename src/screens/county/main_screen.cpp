@@ -29,6 +29,7 @@ constexpr int kCountyCaption = 16;      // 3:16
 constexpr int kBuildingMissing = 23;    // 4:23 the building this needs is not standing
 constexpr int kSaved = 126;             // 1:126
 constexpr int kLoaded = 130;            // 1:130
+constexpr int kOtherLevel = 5;          // 1:5 the save belongs to another level
 constexpr int kSaveFailed = 181;        // 5:181
 constexpr int kLoadFailed = 182;        // 5:182
 constexpr int kScrollSpeedCaption = 183;  // 5:183
@@ -731,9 +732,13 @@ void Camp1Frm::QuickSave() {
 void Camp1Frm::QuickLoad() {
   if (ArmyWalking(game_)) return;
   const LoadOutcome loaded = ReadSave(game_, kQuickSave);
+  // The same answers as the load screen gives: a save of another level is
+  // named as such, anything else that cannot be read is a failed load.
   if (loaded.Loaded()) {
     Activate();
     ShowMessageBox(game_, 0, kLoaded);
+  } else if (loaded.kind == LoadOutcome::Kind::OtherLevel) {
+    ShowHint(game_, 1, kOtherLevel);
   } else {
     ShowHint(game_, 5, kLoadFailed);
   }
