@@ -205,6 +205,26 @@ TEST_F(Upkeep, ResearchCountsDownThenPaysWithTheNewLevel) {
   EXPECT_EQ(s.ScienceLevel, 10);
 }
 
+TEST_F(Upkeep, TheCropsRewardOfResearchIsAnIntegerAndWrapsAtHighLevels) {
+  struct Case {
+    Byte levelBefore;
+    Long crops;  // from 1000 crops in store
+  };
+  const Case cases[] = {
+      {130, 1000 + 32750},           // level 131: 32750 still fits
+      {131, 1000 + 33000 - 65536},   // level 132: the reward wraps below nothing
+      {200, 1000 + 50250 - 65536},   // level 201
+      {254, 1000 + 63750 - 65536},   // level 255
+  };
+  for (const Case& c : cases) {
+    s.ScienceLevel = c.levelBefore;
+    s.ScienceTurnsLeft = 0;
+    s.Crops = 1000;
+    ResearchStep(t.game);
+    EXPECT_EQ(s.Crops, c.crops) << "level " << int(c.levelBefore) + 1;
+  }
+}
+
 TEST_F(Upkeep, AGuardIsTrainedOnceForEachSeasonOfTraining) {
   struct Case {
     Byte turnsLeft;

@@ -168,7 +168,8 @@ void ResearchStep(World& game) {
   // Each new level pays with its own number: people, food, cheer, health and engineers.
   const Long level = s.ScienceLevel;
   s.People += level * 75;
-  s.Crops += level * 250;
+  // The crops' reward is reckoned as an Integer: from level 132 on it wraps below nothing.
+  s.Crops += Wrap16(level * 250);
   s.Meat += level * 13;
   s.Happiness = Plus(s.Happiness, 12);
   s.Health = Plus(s.Health, 6);
