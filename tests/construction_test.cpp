@@ -4,6 +4,7 @@
 
 #include "screens/county/main_screen.hpp"
 #include "core/new_level.hpp"
+#include "economy/cutters.hpp"
 #include "screens/screen_support.hpp"
 #include "screens/economy/works_screens.hpp"
 #include "test_support.hpp"
@@ -158,6 +159,11 @@ TEST_F(Construction, TheThievesShareOnEvenTurnsAndLeaveOnTheNinth) {
   ThievesStep(t.game);
   EXPECT_FALSE(s.HasThieves);
   EXPECT_EQ(s.GoldBonus + s.WoodBonus + s.StoneBonus + s.OreBonus, 0);
+  // The shares are paid every season whoever drew them: gone, the guild pays no more.
+  s.Wood = s.Stone = s.Ore = 0;
+  s.WoodCutters = s.StoneCutters = s.OreCutters = 0;
+  AddMaterialIncome(s, tables);
+  EXPECT_EQ(s.Wood + s.Stone + s.Ore, 0);
   const auto& county = t.game.session.Messages.entries[1];
   EXPECT_EQ(county[0], 81);
   EXPECT_EQ(county[1], 82);
