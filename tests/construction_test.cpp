@@ -289,6 +289,35 @@ TEST_F(Construction, TheBuildScreenOrdersShowsAndCancels) {
   EXPECT_TRUE(build["BlacksmithBtn"].enabled);
 }
 
+TEST_F(Construction, TheTutorialMovesOnWhenTheWorksScreensOpenAtTheirSteps) {
+  ShowMainScreen();
+  struct Case {
+    ScreenId screen;
+    Byte level;
+    Integer step, after;
+  };
+  const Case cases[] = {
+      {ScreenId::Crops, 18, 14, 15},
+      {ScreenId::Wood, 18, 15, 16},
+      {ScreenId::Build, 18, 26, 27},
+      {ScreenId::Building, 18, 30, 31},  // the seat's construction site
+      {ScreenId::Castle, 18, 53, 54},
+      {ScreenId::Cattle, 18, 14, 14},    // the cattle screen is not the crops screen
+      {ScreenId::Stone, 18, 15, 15},     // nor the quarry the woodcutters
+      {ScreenId::Build, 18, 25, 25},     // another step: nothing
+      {ScreenId::Castle, 18, 30, 30},
+      {ScreenId::Building, 18, 53, 53},
+      {ScreenId::Crops, 7, 14, 14},      // outside the tutorial: nothing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << ScreenName(c.screen) << " at step " << c.step << ", level " << int(c.level));
+    s.Level = c.level;
+    s.TutorialStep = c.step;
+    ASSERT_TRUE(t.game.ShowModal(c.screen));
+    EXPECT_EQ(s.TutorialStep, c.after);
+  }
+}
+
 TEST_F(Construction, TheSeatShowsItsLevelOrItsConstructionSite) {
   ShowMainScreen();
   ui::Form& main = *t.game.MainScreen();
