@@ -4,6 +4,7 @@
 
 #include "screens/county/main_screen.hpp"
 #include "core/new_level.hpp"
+#include "economy/cutters.hpp"
 #include "screens/screen_support.hpp"
 #include "screens/economy/works_screens.hpp"
 #include "test_support.hpp"
@@ -158,6 +159,11 @@ TEST_F(Construction, TheThievesShareOnEvenTurnsAndLeaveOnTheNinth) {
   ThievesStep(t.game);
   EXPECT_FALSE(s.HasThieves);
   EXPECT_EQ(s.GoldBonus + s.WoodBonus + s.StoneBonus + s.OreBonus, 0);
+  // The shares are paid every season whoever drew them: gone, the guild pays no more.
+  s.Wood = s.Stone = s.Ore = 0;
+  s.WoodCutters = s.StoneCutters = s.OreCutters = 0;
+  AddMaterialIncome(s, tables);
+  EXPECT_EQ(s.Wood + s.Stone + s.Ore, 0);
   const auto& county = t.game.session.Messages.entries[1];
   EXPECT_EQ(county[0], 81);
   EXPECT_EQ(county[1], 82);
@@ -281,6 +287,35 @@ TEST_F(Construction, TheBuildScreenOrdersShowsAndCancels) {
   EXPECT_TRUE(build["TickImg8"].visible);
   EXPECT_TRUE(build["BunkerBtn"].enabled);
   EXPECT_TRUE(build["BlacksmithBtn"].enabled);
+}
+
+TEST_F(Construction, TheTutorialMovesOnWhenTheWorksScreensOpenAtTheirSteps) {
+  ShowMainScreen();
+  struct Case {
+    ScreenId screen;
+    Byte level;
+    Integer step, after;
+  };
+  const Case cases[] = {
+      {ScreenId::Crops, 18, 14, 15},
+      {ScreenId::Wood, 18, 15, 16},
+      {ScreenId::Build, 18, 26, 27},
+      {ScreenId::Building, 18, 30, 31},  // the seat's construction site
+      {ScreenId::Castle, 18, 53, 54},
+      {ScreenId::Cattle, 18, 14, 14},    // the cattle screen is not the crops screen
+      {ScreenId::Stone, 18, 15, 15},     // nor the quarry the woodcutters
+      {ScreenId::Build, 18, 25, 25},     // another step: nothing
+      {ScreenId::Castle, 18, 30, 30},
+      {ScreenId::Building, 18, 53, 53},
+      {ScreenId::Crops, 7, 14, 14},      // outside the tutorial: nothing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << ScreenName(c.screen) << " at step " << c.step << ", level " << int(c.level));
+    s.Level = c.level;
+    s.TutorialStep = c.step;
+    ASSERT_TRUE(t.game.ShowModal(c.screen));
+    EXPECT_EQ(s.TutorialStep, c.after);
+  }
 }
 
 TEST_F(Construction, TheSeatShowsItsLevelOrItsConstructionSite) {

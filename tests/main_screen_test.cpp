@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/save_games.hpp"
+#include "economy/fields.hpp"
 #include "screens/screen_support.hpp"
 #include "test_support.hpp"
 
@@ -151,6 +152,20 @@ TEST_F(MainScreen, CommandsOpenTheirScreensOrRefuseWithTheirHint) {
   EXPECT_EQ(Text("Helper"), t.game.session.Texts.Utf8(4, 9));  // not built yet: its hint only
   Key("Enter");  // Enter without Ctrl ends nothing
   EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(MainScreen, AClickOnAMapSiteClosesTheFieldsUseButtons) {
+  t.game.state.Season = 1;  // autumn: clearing, sowing and leasing are offered
+  t.game.state.FieldState[0] = kFieldPlain;
+  for (const char* site : {"DolmenImg1", "ChapelImg1", "HutImg1", "RuinsImg1", "WindmillImg1"}) {
+    SCOPED_TRACE(site);
+    ASSERT_EQ(main->Dispatch({ui::EventKind::RightDown, "FieldImg1", 0, ""}), ui::Refusal::None);
+    ASSERT_TRUE((*main)["Field1Pic"].visible);
+    ASSERT_EQ(main->Dispatch({ui::EventKind::Click, site, 0, ""}), ui::Refusal::None);
+    for (const char* button : {"Field1Pic", "Field2Pic", "Field3Pic", "Field4Pic"})
+      EXPECT_FALSE((*main)[button].visible) << button;
+    EXPECT_TRUE((*main)["SmallMenu"].visible);  // the site is told of instead
+  }
 }
 
 TEST_F(MainScreen, TheMapScrollsToItsEdgeAndStops) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "turn/end_turn.hpp"
+#include "core/messages.hpp"
 #include "core/new_level.hpp"
 #include "economy/cutters.hpp"
 #include "economy/fields.hpp"
@@ -204,6 +205,26 @@ TEST_F(Upkeep, ResearchCountsDownThenPaysWithTheNewLevel) {
   EXPECT_EQ(s.ScienceLevel, 10);
 }
 
+TEST_F(Upkeep, TheCropsRewardOfResearchIsAnIntegerAndWrapsAtHighLevels) {
+  struct Case {
+    Byte levelBefore;
+    Long crops;  // from 1000 crops in store
+  };
+  const Case cases[] = {
+      {130, 1000 + 32750},           // level 131: 32750 still fits
+      {131, 1000 + 33000 - 65536},   // level 132: the reward wraps below nothing
+      {200, 1000 + 50250 - 65536},   // level 201
+      {254, 1000 + 63750 - 65536},   // level 255
+  };
+  for (const Case& c : cases) {
+    s.ScienceLevel = c.levelBefore;
+    s.ScienceTurnsLeft = 0;
+    s.Crops = 1000;
+    ResearchStep(t.game);
+    EXPECT_EQ(s.Crops, c.crops) << "level " << int(c.levelBefore) + 1;
+  }
+}
+
 TEST_F(Upkeep, AGuardIsTrainedOnceForEachSeasonOfTraining) {
   struct Case {
     Byte turnsLeft;
@@ -346,6 +367,7 @@ TEST_F(Upkeep, AnAssassinKillsPastFewerGuardsAndDiscreditsOnAGoodDraw) {
   AssassinStep(t.game);
   EXPECT_FALSE(s.Rival1.Alive);
   EXPECT_EQ(List(1)[0], 83);
+  EXPECT_EQ(asked, (std::vector<std::string>{"MsgFrm 4 83"}));  // the kill is told in the box
   EXPECT_EQ(s.AssassinTurnsLeft, kNone);
   EXPECT_EQ(s.AssassinMission, 0);
 
@@ -357,6 +379,7 @@ TEST_F(Upkeep, AnAssassinKillsPastFewerGuardsAndDiscreditsOnAGoodDraw) {
   AssassinStep(t.game);
   EXPECT_TRUE(s.Rival2.Alive);
   EXPECT_EQ(List(1)[1], 84);
+  EXPECT_EQ(asked.size(), 1u);  // a failure is news only
 
   s.Rival2.Moral = 40;
   s.AssassinMission = 2;
@@ -367,11 +390,66 @@ TEST_F(Upkeep, AnAssassinKillsPastFewerGuardsAndDiscreditsOnAGoodDraw) {
   AssassinStep(t.game);
   EXPECT_FLOAT_EQ(s.Rival2.Moral, discredited ? 15.0f : 40.0f);
   EXPECT_EQ(List(1)[2], discredited ? 83 : 84);
+  EXPECT_EQ(asked.back(), discredited ? "MsgFrm 2 83" : "MsgFrm 4 83");
 
   // Every eighth turn the assassin grows more skilled.
   s.Turn = 16;
   AssassinStep(t.game);
   EXPECT_EQ(s.AssassinSkill, 5);
+}
+
+// A message box that notes its mode, its text and how much news came before it.
+class BoxAfterNews : public ui::Form {
+ public:
+  BoxAfterNews(Game& game, std::vector<std::string>& notes) : Form("MsgFrm", 10, 10), game_(game), notes_(notes) {}
+  void Load() override {
+    const Session& session = game_.session;
+    notes_.push_back(std::to_string(session.MsgMode) + " " + std::to_string(session.MsgText) + " after " +
+                     std::to_string(session.Messages.counts[0]) + " news");
+    Close();
+  }
+
+ private:
+  Game& game_;
+  std::vector<std::string>& notes_;
+};
+
+TEST_F(Upkeep, ASuccessfulAssassinIsToldInTheMessageBoxAfterTheNews) {
+  t.game.RegisterScreen(ScreenId::MessageBox, [this](Game& g) { return std::make_unique<BoxAfterNews>(g, asked); });
+  struct Case {
+    Byte mission;
+    const char* box;
+  };
+  const Case cases[] = {
+      {1, "4 83 after 1 news"},  // the rival is killed
+      {2, "2 83 after 1 news"},  // the rival is discredited
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.mission));
+    // A seed whose reseeded draw discredits the rival.
+    for (std::uint64_t seed = 1;; ++seed) {
+      Rng probe(seed);
+      probe.ReseedFromClock();
+      if (Int(probe.Next() * 100 + 100) >= 150) {
+        t.game.rng = Rng(seed);
+        break;
+      }
+    }
+    ClearMessages(t.game);
+    asked.clear();
+    s.Turn = 3;
+    s.AssassinSkill = 4;
+    s.Rival1 = LordRecord{};
+    s.Rival1.Alive = true;
+    s.Rival1.Assassins = 3;
+    s.Rival1.Moral = 40;
+    s.AssassinTarget = 1;
+    s.AssassinMission = c.mission;
+    s.AssassinTurnsLeft = 0;
+    AssassinStep(t.game);
+    EXPECT_EQ(asked, (std::vector<std::string>{c.box}));
+    EXPECT_EQ(List(1)[0], 83);
+  }
 }
 
 TEST_F(Upkeep, TradeSellsAndBuysWhileDiplomacyAllows) {

@@ -113,7 +113,8 @@ void ThievesStep(World& game) {
     PostMessage(game, kCountyAffairs, kThievesShare);
   }
   if (s.Turn % 9 == 0 && s.HasThieves) {
-    // The guild moves on, and its loot stops with it.
+    // The guild moves on, and its loot stops with it: the season's income adds
+    // the shares whether or not a guild is there, so they are cleared here.
     s.HasThieves = false;
     s.GoldBonus = s.WoodBonus = s.StoneBonus = s.OreBonus = 0;
     PostMessage(game, kCountyAffairs, kThievesGone);

@@ -31,6 +31,8 @@ constexpr int kHardTimes = 98;
 constexpr int kHardTimesMode = 1;
 constexpr int kPraiseMode = 2;
 constexpr int kRevoltMode = 3;
+constexpr int kAssassinKillMode = 4;
+constexpr int kAssassinDiscreditMode = 2;
 
 // The county's village stands at waypoint 4; an army there keeps the peace.
 constexpr Byte kVillageWaypoint = 4;
@@ -166,7 +168,8 @@ void ResearchStep(World& game) {
   // Each new level pays with its own number: people, food, cheer, health and engineers.
   const Long level = s.ScienceLevel;
   s.People += level * 75;
-  s.Crops += level * 250;
+  // The crops' reward is reckoned as an Integer: from level 132 on it wraps below nothing.
+  s.Crops += Wrap16(level * 250);
   s.Meat += level * 13;
   s.Happiness = Plus(s.Happiness, 12);
   s.Health = Plus(s.Health, 6);
@@ -268,21 +271,25 @@ void AssassinStep(World& game) {
   if (s.Turn % 8 == 0) s.AssassinSkill = Wrap8(s.AssassinSkill + 1);
   if (!CountdownDone(s.AssassinTurnsLeft)) return;
   LordRecord* rival = s.AssassinTarget == 1 ? &s.Rival1 : s.AssassinTarget == 2 ? &s.Rival2 : nullptr;
-  bool success = false;
+  // The message box the lord is told a success with: a kill or a discredit.
+  int successMode = 0;
   if (rival && s.AssassinMission == 1) {
     // The kill succeeds past a rival's guards that are fewer than the assassin's skill.
     if (rival->Assassins < s.AssassinSkill) {
       rival->Alive = false;
-      success = true;
+      successMode = kAssassinKillMode;
     }
   } else if (rival && s.AssassinMission == 2) {
     game.rng.ReseedFromClock();
     if (Int(game.rng.Next() * 100 + 100) >= 150) {
       rival->Moral = static_cast<Single>(static_cast<double>(rival->Moral) - 25);
-      success = true;
+      successMode = kAssassinDiscreditMode;
     }
   }
+  const bool success = successMode != 0;
+  // The news goes to the list first; a success is then told in the message box.
   PostMessage(game, kRealmNews, success ? kAssassinDone : kAssassinFailed);
+  if (success) ShowMessageBox(game, successMode, kAssassinDone);
   game.session.turn.Movies[kAssassinMovie] = success ? 1 : 2;
   s.AssassinTurnsLeft = kNone;
   s.AssassinMission = 0;

@@ -10,4 +10,9 @@ void ShowListText(Game& game, ui::Control& control, int table, int entry) {
   liege::ShowListText(static_cast<TextSink&>(control), entry, table, game.session.Texts);
 }
 
+void AdvanceTutorialAt(GameState& s, Integer step) {
+  constexpr Byte kTutorialLevel = 18;
+  if (s.Level == kTutorialLevel && s.TutorialStep == step) s.TutorialStep = Wrap16(s.TutorialStep + 1);
+}
+
 }  // namespace liege

@@ -10,4 +10,8 @@ namespace liege {
 void ShowText(Game& game, ui::Control& control, int table, int entry);
 void ShowListText(Game& game, ui::Control& control, int table, int entry);
 
+// The tutorial (level 18) leads the player from screen to screen: opening or
+// closing a screen at its step moves it on by one. Elsewhere nothing happens.
+void AdvanceTutorialAt(GameState& state, Integer step);
+
 }  // namespace liege

@@ -588,6 +588,8 @@ void Camp1Frm::ShowObjectInformation(std::string_view image) {
   const MapObject* object = FindMapObject(image);
   if (!object) return;
   PlaySound(game_, object->sound);
+  // The panel now tells of the site: the use buttons of a right-clicked field go.
+  HideSmallFieldsBtns(game_);
   (*this)["FieldsPanel"].visible = false;
   for (const char* label : {"CHireLbl", "CEmptyLbl", "CCattleLbl", "CCropsLbl", "CHireLblIcon", "CEmptyLblIcon",
                             "CCattleLblIcon", "CCropsLblIcon"})

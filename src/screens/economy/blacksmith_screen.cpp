@@ -29,7 +29,6 @@ constexpr const char* kSoldierLabels[kSoldierLines] = {"SoldierListLbl", "Soldie
                                                        "SoldierListLbl3", "SoldierListLbl4"};
 
 // The tutorial's steps on this screen.
-constexpr Byte kTutorialLevel = 18;
 constexpr Integer kTutorialOpenStep = 41;
 constexpr Integer kTutorialOrderStep = 42;
 
@@ -48,10 +47,6 @@ const std::array<SmithItem, kSmithItems> kItems{{
 }};
 
 bool IsItem(int item) { return item >= 1 && item <= kSmithItems; }
-
-void AdvanceTutorialAt(GameState& s, Integer step) {
-  if (s.Level == kTutorialLevel && s.TutorialStep == step) s.TutorialStep = Wrap16(s.TutorialStep + 1);
-}
 
 // The armoury's label of the item's name beside its store: "BowNameLbl".
 std::string NameLabel(const SmithItem& item) {

@@ -26,6 +26,12 @@ constexpr int kCompleted = 72;         // 1:72 a building is complete
 constexpr int kThievesShare = 81;      // 1:81
 constexpr int kThievesGone = 82;       // 1:82
 
+// The tutorial's steps at which these screens are opened: construction, then
+// the seat's site once a level of it is ordered, and much later the castle.
+constexpr Integer kTutorialBuildStep = 26;
+constexpr Integer kTutorialSiteStep = 30;
+constexpr Integer kTutorialCastleStep = 53;
+
 constexpr std::array<const char*, 10> kBuildingButtons{"BlacksmithBtn", "BaracksBtn", "StablesBtn", "MarketBtn",
                                                        "ThievesBtn",    "KeepBtn",    "BailyBtn",   "FortBtn",
                                                        "BunkerBtn",     "CastleBtn"};
@@ -173,6 +179,8 @@ void BuildFrm::ResetScrollBox() {
     (*this)[label].ClearText();
 }
 
+void BuildFrm::Load() { AdvanceTutorialAt(game_.state, kTutorialBuildStep); }
+
 void BuildFrm::Activate() {
   const GameState& s = game_.state;
   ResetScrollBox();
@@ -264,6 +272,8 @@ CastleFrm::CastleFrm(Game& game) : Form("CastleFrm", 600, 500), game_(game) {
   On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { Close(); });
 }
 
+void CastleFrm::Load() { AdvanceTutorialAt(game_.state, kTutorialCastleStep); }
+
 void CastleFrm::Activate() {
   const GameState& s = game_.state;
   const int seat = StandingSeatLevel(s);
@@ -329,6 +339,8 @@ BuildingFrm::BuildingFrm(Game& game) : Form("BuildingFrm", 460, 300), game_(game
   });
   On("Noanibtn", EventKind::Click, [this](const ui::Event&) { Close(); });
 }
+
+void BuildingFrm::Load() { AdvanceTutorialAt(game_.state, kTutorialSiteStep); }
 
 void BuildingFrm::Activate() {
   const GameState& s = game_.state;

@@ -22,6 +22,7 @@ void HidePlaceButtons(Game& game);
 class BuildFrm final : public ui::Form {
  public:
   explicit BuildFrm(Game& game);
+  void Load() override;
   void Activate() override;
   int Chosen() const { return chosen_; }
 
@@ -39,6 +40,7 @@ class BuildFrm final : public ui::Form {
 class CastleFrm final : public ui::Form {
  public:
   explicit CastleFrm(Game& game);
+  void Load() override;
   void Activate() override;
 
  private:
@@ -50,6 +52,7 @@ class CastleFrm final : public ui::Form {
 class BuildingFrm final : public ui::Form {
  public:
   explicit BuildingFrm(Game& game);
+  void Load() override;
   void Activate() override;
 
  private:

@@ -15,6 +15,9 @@ constexpr int kClose = 86;       // 3:86
 constexpr int kFreePeople = 61;  // 3:61
 constexpr int kAtWork = 62;      // 3:62
 
+// The tutorial's step at which the woodcutters' screen is opened.
+constexpr Integer kTutorialWoodStep = 15;
+
 struct WorkplaceLook {
   ScreenId screen;
   int title;           // table 3
@@ -65,6 +68,10 @@ CutterFrm::CutterFrm(Game& game, Material material)
   }
   ShowText(game, Add("OkAniBtn", Kind::Button, {376, 280, 120, 36}), 3, kClose);
   On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { Close(); });
+}
+
+void CutterFrm::Load() {
+  if (material_ == Material::Wood) AdvanceTutorialAt(game_.state, kTutorialWoodStep);
 }
 
 void CutterFrm::Activate() {

@@ -11,6 +11,7 @@ namespace liege {
 class CutterFrm final : public ui::Form {
  public:
   CutterFrm(Game& game, Material material);
+  void Load() override;
   void Activate() override;
 
  private:

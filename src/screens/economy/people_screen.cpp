@@ -33,11 +33,6 @@ constexpr int kHighestTax = 100;
 constexpr Integer kTutorialTaxStep = 35;
 constexpr Byte kTutorialTaxRate = 30;
 constexpr Integer kTutorialPeopleStep = 33;
-constexpr Byte kTutorialLevel = 18;
-
-void AdvanceTutorialAt(GameState& s, Integer step) {
-  if (s.Level == kTutorialLevel && s.TutorialStep == step) s.TutorialStep = Wrap16(s.TutorialStep + 1);
-}
 
 // "- 7": a burden as the tax and people screens write it, even when it is 0.
 std::string Burden(Long amount) { return "- " + std::to_string(amount); }

@@ -18,6 +18,9 @@ constexpr int kClose = 86;  // 3:86
 constexpr int kCropsTitle = 19, kCropsCaption = 20;
 constexpr int kCattleTitle = 17, kCattleCaption = 18;
 
+// The tutorial's step at which the crops screen is opened.
+constexpr Integer kTutorialCropsStep = 14;
+
 // A gain as the screens show it: "+465".
 std::string Gain(long long amount) {
   std::string text(1, '+');
@@ -55,6 +58,10 @@ FieldYieldFrm::FieldYieldFrm(Game& game, bool cattle)
   if (cattle) Add("ScienceImg2", Kind::Image, {260, 140, 71, 43}).art = "science.cattle2";
   ShowText(game, Add("OkAniBtn", Kind::Button, {286, 288, 150, 36}), 3, kClose);
   On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { Close(); });
+}
+
+void FieldYieldFrm::Load() {
+  if (!cattle_) AdvanceTutorialAt(game_.state, kTutorialCropsStep);
 }
 
 void FieldYieldFrm::Activate() {

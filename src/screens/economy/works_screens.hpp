@@ -14,6 +14,7 @@ namespace liege {
 class FieldYieldFrm final : public ui::Form {
  public:
   FieldYieldFrm(Game& game, bool cattle);
+  void Load() override;
   void Activate() override;
 
  private:
