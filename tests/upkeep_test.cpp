@@ -367,7 +367,8 @@ TEST_F(Upkeep, AnAssassinKillsPastFewerGuardsAndDiscreditsOnAGoodDraw) {
   AssassinStep(t.game);
   EXPECT_FALSE(s.Rival1.Alive);
   EXPECT_EQ(List(1)[0], 83);
-  EXPECT_EQ(asked, (std::vector<std::string>{"MsgFrm 4 83"}));  // the kill is told in the box
+  EXPECT_EQ(t.game.session.MsgMode, 4);  // the kill is marked, and nothing is asked
+  EXPECT_TRUE(asked.empty());
   EXPECT_EQ(s.AssassinTurnsLeft, kNone);
   EXPECT_EQ(s.AssassinMission, 0);
 
@@ -376,10 +377,11 @@ TEST_F(Upkeep, AnAssassinKillsPastFewerGuardsAndDiscreditsOnAGoodDraw) {
   s.AssassinTarget = 2;
   s.AssassinMission = 1;
   s.AssassinTurnsLeft = 0;
+  t.game.session.MsgMode = 0;
   AssassinStep(t.game);
   EXPECT_TRUE(s.Rival2.Alive);
   EXPECT_EQ(List(1)[1], 84);
-  EXPECT_EQ(asked.size(), 1u);  // a failure is news only
+  EXPECT_EQ(t.game.session.MsgMode, 0);  // a failure is news only
 
   s.Rival2.Moral = 40;
   s.AssassinMission = 2;
@@ -390,7 +392,8 @@ TEST_F(Upkeep, AnAssassinKillsPastFewerGuardsAndDiscreditsOnAGoodDraw) {
   AssassinStep(t.game);
   EXPECT_FLOAT_EQ(s.Rival2.Moral, discredited ? 15.0f : 40.0f);
   EXPECT_EQ(List(1)[2], discredited ? 83 : 84);
-  EXPECT_EQ(asked.back(), discredited ? "MsgFrm 2 83" : "MsgFrm 4 83");
+  EXPECT_EQ(t.game.session.MsgMode, discredited ? 2 : 0);
+  EXPECT_TRUE(asked.empty());
 
   // Every eighth turn the assassin grows more skilled.
   s.Turn = 16;
@@ -414,15 +417,15 @@ class BoxAfterNews : public ui::Form {
   std::vector<std::string>& notes_;
 };
 
-TEST_F(Upkeep, ASuccessfulAssassinIsToldInTheMessageBoxAfterTheNews) {
+TEST_F(Upkeep, ASuccessfulAssassinMarksTheMessageModeWithoutAskingAnything) {
   t.game.RegisterScreen(ScreenId::MessageBox, [this](Game& g) { return std::make_unique<BoxAfterNews>(g, asked); });
   struct Case {
     Byte mission;
-    const char* box;
+    Byte mode;
   };
   const Case cases[] = {
-      {1, "4 83 after 1 news"},  // the rival is killed
-      {2, "2 83 after 1 news"},  // the rival is discredited
+      {1, 4},  // the rival is killed
+      {2, 2},  // the rival is discredited
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(int(c.mission));
@@ -446,8 +449,11 @@ TEST_F(Upkeep, ASuccessfulAssassinIsToldInTheMessageBoxAfterTheNews) {
     s.AssassinTarget = 1;
     s.AssassinMission = c.mission;
     s.AssassinTurnsLeft = 0;
+    t.game.session.MsgMode = 0;
     AssassinStep(t.game);
-    EXPECT_EQ(asked, (std::vector<std::string>{c.box}));
+    EXPECT_EQ(t.game.session.MsgMode, c.mode);
+    // Mode 4 asked in the box would be the costly pledge: nothing is asked.
+    EXPECT_TRUE(asked.empty());
     EXPECT_EQ(List(1)[0], 83);
   }
 }

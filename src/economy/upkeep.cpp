@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/messages.hpp"
+#include "core/msg_modes.hpp"
 #include "core/new_level.hpp"
 #include "economy/church.hpp"
 #include "economy/construction.hpp"
@@ -28,11 +29,11 @@ constexpr int kRevolt = 110;
 constexpr int kHardTimes = 98;
 
 // Modes of the message box.
-constexpr int kHardTimesMode = 1;
-constexpr int kPraiseMode = 2;
-constexpr int kRevoltMode = 3;
-constexpr int kAssassinKillMode = 4;
-constexpr int kAssassinDiscreditMode = 2;
+constexpr int kHardTimesMode = kMsgPeopleAskForGifts;
+constexpr int kPraiseMode = kMsgPraise;
+constexpr int kRevoltMode = kMsgRevolt;
+constexpr Byte kAssassinKillMode = kMsgCostlyPledge;
+constexpr Byte kAssassinDiscreditMode = kMsgPraise;
 
 // The county's village stands at waypoint 4; an army there keeps the peace.
 constexpr Byte kVillageWaypoint = 4;
@@ -271,8 +272,8 @@ void AssassinStep(World& game) {
   if (s.Turn % 8 == 0) s.AssassinSkill = Wrap8(s.AssassinSkill + 1);
   if (!CountdownDone(s.AssassinTurnsLeft)) return;
   LordRecord* rival = s.AssassinTarget == 1 ? &s.Rival1 : s.AssassinTarget == 2 ? &s.Rival2 : nullptr;
-  // The message box the lord is told a success with: a kill or a discredit.
-  int successMode = 0;
+  // A success is marked in the message mode: a kill or a discredit.
+  Byte successMode = 0;
   if (rival && s.AssassinMission == 1) {
     // The kill succeeds past a rival's guards that are fewer than the assassin's skill.
     if (rival->Assassins < s.AssassinSkill) {
@@ -287,9 +288,10 @@ void AssassinStep(World& game) {
     }
   }
   const bool success = successMode != 0;
-  // The news goes to the list first; a success is then told in the message box.
   PostMessage(game, kRealmNews, success ? kAssassinDone : kAssassinFailed);
-  if (success) ShowMessageBox(game, successMode, kAssassinDone);
+  // The mode only records the outcome, for the season's movie: no question is
+  // asked (mode 4 asked in the box would be the costly pledge).
+  if (success) game.session.MsgMode = successMode;
   game.session.turn.Movies[kAssassinMovie] = success ? 1 : 2;
   s.AssassinTurnsLeft = kNone;
   s.AssassinMission = 0;
