@@ -2,6 +2,10 @@
 // villages, sites and armies, the status read-outs of the top bar, the command
 // buttons and the hint line of the bottom bar, and the keys of the county view.
 // It is shown for the whole game; every other screen opens over it.
+//
+// One class in four files: the shell (main_screen.cpp: building the screen,
+// its refresh and the end of turn's presentation), the map view (map_view.cpp),
+// the bars (bars.cpp) and the keys (keys.cpp).
 #pragma once
 
 #include "screens/game.hpp"
@@ -47,6 +51,8 @@ class Camp1Frm final : public ui::Form, public CountyView {
   void AddTopBar();
   void AddBottomBar();
   void AddMap();
+  void AddMapMargins();
+  void WireCountyWorks();
   void AddInformationPanel();
   void BindKeys();
   void OnKey(ui::KeyPress key, bool down);
