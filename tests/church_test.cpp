@@ -1,44 +1,16 @@
-// The church, science, the tournament and the weather.
+// The church: the tithe and the stake.
 #include "economy/church.hpp"
 
 #include <gtest/gtest.h>
 
-#include "screens/county/main_screen.hpp"
-#include "screens/screen_support.hpp"
-#include "screens/economy/county_screens.hpp"
-#include "economy/science.hpp"
-#include "economy/tournament.hpp"
+#include "screens/economy/church_screen.hpp"
 #include "county_screens_support.hpp"
 
 namespace liege {
 namespace {
 
-
-// Answers each screen shown modally with a scripted reply; a screen the reply
-// leaves open is closed unanswered.
-class ScriptedLoop : public ui::ModalLoop {
- public:
-  std::function<void(ui::Form&)> reply;
-  void RunUntilClosed(ui::Form& form) override {
-    if (reply) reply(form);
-    if (!form.Closed()) form.Close();
-  }
-};
-
-struct County : test::CountyScreens {
-  std::vector<Integer> CountyMessages() const {
-    const MessageLists& m = game.session.Messages;
-    return {m.entries[1].begin(), m.entries[1].begin() + m.counts[1]};
-  }
-  bool Played(const std::string& file) const {
-    for (const auto& [channel, path] : t.services.played)
-      if (path.ends_with(file)) return true;
-    return false;
-  }
-};
-
-// ---------------------------------------------------------------------------
-// The church.
+using test::County;
+using test::ScriptedLoop;
 
 TEST_F(County, TheTitheQuestionShowsTheDemandAndOnlyItsAnswers) {
   churchQuestion = kTitheQuestion;
@@ -154,184 +126,6 @@ TEST_F(County, EachAnswerOfTheChurchHasItsEffectsFigureAndMessage) {
     EXPECT_EQ(church["HappinessLbl"].Utf8(), c.figure);
     EXPECT_EQ(CountyMessages(), std::vector<Integer>{c.message});
   }
-}
-
-// ---------------------------------------------------------------------------
-// Science.
-
-TEST_F(County, ResearchIsPricedByTheLevelAndCheaperWithTheHut) {
-  struct Case {
-    Byte level;
-    bool hut;
-    Long gold, ore;
-  };
-  const Case cases[] = {
-      {1, false, 300, 70}, {2, false, 600, 140}, {3, false, 900, 210},
-      {1, true, 240, 46},  {2, true, 480, 91},   {3, true, 720, 137},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.level) + (c.hut ? " with the hut" : ""));
-    EXPECT_EQ(PriceOfResearch(c.level, c.hut), (ResearchPrice{c.gold, c.ore}));
-    s.ScienceLevel = c.level;
-    s.SiteOwner[kHut] = c.hut ? kOwnerPlayer : kOwnerRival1;
-    ui::Form& science = Open("ScienceFrm");
-    EXPECT_EQ(science["ScienceLevelLbl"].Utf8(), std::to_string(c.level));
-    EXPECT_EQ(science["GoldLbl"].Utf8(), std::to_string(c.gold));
-    EXPECT_EQ(science["OreLbl"].Utf8(), std::to_string(c.ore));
-    EXPECT_EQ(science["PeopleLbl"].Utf8(), "+" + std::to_string(75 * c.level));
-    EXPECT_EQ(science["CropsLbl"].Utf8(), "+" + std::to_string(250 * c.level));
-    EXPECT_EQ(science["MeatLbl"].Utf8(), "+" + std::to_string(13 * c.level));
-  }
-}
-
-TEST_F(County, BuyingRunningAndGivingUpResearch) {
-  struct Case {
-    Byte level;
-    Long gold, ore;
-    bool bought;
-    Byte turnsLeft;
-  };
-  // Exactly the price is enough; levels 1 and 2 finish at the next end of turn.
-  const Case cases[] = {
-      {1, 300, 70, true, 0}, {2, 600, 140, true, 0}, {3, 900, 210, true, 1}, {3, 899, 5000, false, kNone},
-      {3, 5000, 209, false, kNone},
-  };
-  s.SiteOwner[kHut] = kOwnerNobody;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.level) + " " + std::to_string(c.gold) + " " + std::to_string(c.ore));
-    s.ScienceLevel = c.level;
-    s.ScienceTurnsLeft = kNone;
-    s.Gold = c.gold;
-    s.Ore = c.ore;
-    ui::Form& science = Open("ScienceFrm");
-    EXPECT_EQ(science["Label3"].Utf8(), Text(4, 16));
-    Click(science, "OkAniBtn");
-    EXPECT_EQ(science.Closed(), c.bought);
-    EXPECT_EQ(s.ScienceTurnsLeft, c.turnsLeft);
-    EXPECT_EQ(science["Helper"].Utf8(), c.bought ? "" : Text(4, 17));
-    if (c.bought) {
-      EXPECT_EQ(s.Gold, 0);
-      EXPECT_EQ(s.Ore, 0);
-    }
-  }
-
-  // While a research runs OK only closes, and giving it up returns the prices.
-  s.ScienceLevel = 3;
-  s.ScienceTurnsLeft = 1;
-  s.Gold = 50;
-  s.Ore = 5;
-  ui::Form& science = Open("ScienceFrm");
-  EXPECT_EQ(science["Label3"].Utf8(), Text(4, 29));
-  Click(science, "OkAniBtn");
-  EXPECT_TRUE(science.Closed());
-  EXPECT_EQ(s.Gold, 50);
-  Open("ScienceFrm");
-  Click(science, "CancelAniBtn");
-  EXPECT_EQ(s.ScienceTurnsLeft, kNone);
-  EXPECT_EQ(s.Gold, 950);
-  EXPECT_EQ(s.Ore, 215);
-  EXPECT_EQ(science["Helper"].Utf8(), Text(4, 16));
-  EXPECT_EQ(science["Label3"].Utf8(), Text(4, 16));
-  Click(science, "CancelAniBtn");  // nothing runs any more: nothing is returned twice
-  EXPECT_EQ(s.Gold, 950);
-}
-
-// ---------------------------------------------------------------------------
-// The tournament.
-
-TEST_F(County, TheWagerRisesOnlyWhileTheGoldLeftAfterTheFeeExceedsIt) {
-  s.Gold = 3700;
-  s.Diplo = 50;
-  ui::Form& tournament = Open("TournamentFrm");
-  EXPECT_EQ(tournament["GoldLbl"].Utf8(), "3500");
-  EXPECT_EQ(tournament["BettLbl"].Utf8(), "0");
-  EXPECT_EQ(tournament["Helper"].Utf8(), Text(1, 97));
-  Click(tournament, "DownAniBtn");
-  EXPECT_EQ(s.TournamentBet, 0);
-  Click(tournament, "UpAniBtn");  // 200 left over > 0
-  Click(tournament, "UpAniBtn");  // 200 > 100
-  EXPECT_EQ(s.TournamentBet, 200);
-  Click(tournament, "UpAniBtn");  // 200 is not more than 200
-  EXPECT_EQ(s.TournamentBet, 200);
-  EXPECT_EQ(tournament["BettLbl"].Utf8(), "200");
-  EXPECT_EQ(tournament["Helper"].Utf8(), Text(4, 17));
-
-  Click(tournament, "OkAniBtn");
-  EXPECT_TRUE(tournament.Closed());
-  EXPECT_EQ(s.Gold, 0);
-  EXPECT_EQ(s.Diplo, 53);
-  EXPECT_TRUE(s.TournamentOn);
-  EXPECT_EQ(s.TournamentBet, 200);
-}
-
-TEST_F(County, ATournamentTooDearForTheTreasuryOrDeclinedCostsNothing) {
-  ScriptedLoop loop;
-  game.screens.SetLoop(&loop);
-  s.Gold = 5000;
-  loop.reply = [this](ui::Form& tournament) {
-    for (int k = 0; k < 10; ++k) Click(tournament, "UpAniBtn");
-    EXPECT_EQ(s.TournamentBet, 1000);
-    s.Gold = 4499;  // the treasury shrank under the wager
-    Click(tournament, "OkAniBtn");
-    EXPECT_FALSE(tournament.Closed());
-    EXPECT_EQ(tournament["Helper"].Utf8(), Text(4, 17));
-    EXPECT_EQ(s.Gold, 4499);
-    Click(tournament, "Noanibtn");
-    EXPECT_TRUE(tournament.Closed());
-  };
-  ASSERT_TRUE(game.ShowModal(ScreenId::Tournament));
-  EXPECT_EQ(s.Gold, 4499);
-  EXPECT_EQ(s.TournamentBet, 0);  // the wager goes with the tournament
-  EXPECT_FALSE(s.TournamentOn);
-  game.screens.SetLoop(nullptr);
-}
-
-TEST_F(County, TheWagerStopsAtTheLargestItCanHold) {
-  s.Gold = 100000;
-  s.TournamentBet = 0;
-  ui::Form& tournament = Open("TournamentFrm");
-  s.TournamentBet = kHighestWager - kWagerStep;
-  Click(tournament, "UpAniBtn");
-  EXPECT_EQ(s.TournamentBet, kHighestWager);
-  Click(tournament, "UpAniBtn");
-  EXPECT_EQ(s.TournamentBet, kHighestWager);
-  EXPECT_EQ(tournament["Helper"].Utf8(), Text(2, 50));
-  Click(tournament, "OkAniBtn");
-  EXPECT_EQ(s.Gold, 100000 - 32700 - 3500);
-}
-
-// ---------------------------------------------------------------------------
-// The weather.
-
-TEST_F(County, TheWeatherShowsTheSeasonTheOneBeforeAndWhatItDoes) {
-  struct Case {
-    Byte season;
-    int name, before;
-    const char* figure;
-    const char* sound;
-    const char* art;
-  };
-  const Case cases[] = {
-      {1, 33, 34, "- 2", "thunder02.wav", "weather.autumn"},
-      {2, 35, 33, "- 4", "cave01.wav", "weather.winter"},
-      {3, 36, 35, "+2", "dolmen01.wav", "weather.spring"},
-      {4, 34, 36, "+4", "dolmen01.wav", "weather.summer"},
-  };
-  game.session.Options.AnimatedS = true;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.season);
-    s.Season = c.season;
-    t.services.played.clear();
-    ui::Form& weather = Open("WeatherFrm");
-    EXPECT_EQ(weather["WeatherLbl"].Utf8(), Text(4, c.name));
-    EXPECT_EQ(weather["WeatherLbl2"].Utf8(), Text(4, c.before));
-    EXPECT_EQ(weather["HappinessLbl"].Utf8(), c.figure);
-    EXPECT_EQ(weather["WeatherAnim"].art, c.art);
-    EXPECT_TRUE(Played(c.sound));
-  }
-  EXPECT_FALSE(Played("rain01.wav"));
-  game.session.Options.AnimatedS = false;
-  EXPECT_EQ(Open("WeatherFrm")["WeatherAnim"].art, "");
 }
 
 }  // namespace

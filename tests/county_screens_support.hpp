@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "screens/county/main_screen.hpp"
 #include "screens/economy/county_screens.hpp"
@@ -44,6 +46,30 @@ struct CountyScreens : testing::Test {
     ASSERT_EQ(form.Dispatch(Ev(ui::EventKind::Click, control)), ui::Refusal::None) << control;
   }
   std::string Text(int table, int entry) const { return game.session.Texts.Utf8(table, entry); }
+};
+
+// Answers each screen shown modally with a scripted reply; a screen the reply
+// leaves open is closed unanswered.
+class ScriptedLoop : public ui::ModalLoop {
+ public:
+  std::function<void(ui::Form&)> reply;
+  void RunUntilClosed(ui::Form& form) override {
+    if (reply) reply(form);
+    if (!form.Closed()) form.Close();
+  }
+};
+
+// The county's screens with the two lists and the sounds at hand.
+struct County : CountyScreens {
+  std::vector<Integer> CountyMessages() const {
+    const MessageLists& m = game.session.Messages;
+    return {m.entries[1].begin(), m.entries[1].begin() + m.counts[1]};
+  }
+  bool Played(const std::string& file) const {
+    for (const auto& [channel, path] : t.services.played)
+      if (path.ends_with(file)) return true;
+    return false;
+  }
 };
 
 }  // namespace liege::test
