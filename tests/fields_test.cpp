@@ -40,14 +40,6 @@ struct Fields : testing::Test {
   }
 };
 
-// The first seed whose first draw lies in [low, high).
-std::uint64_t SeedDrawing(double low, double high) {
-  for (std::uint64_t seed = 1;; ++seed) {
-    Rng probe(seed);
-    const double r = probe.Next();
-    if (r >= low && r < high) return seed;
-  }
-}
 
 TEST_F(Fields, EveryChangeOfUseMovesItsCrew) {
   struct Case {
@@ -217,7 +209,7 @@ TEST_F(Fields, CropsAreHarvestedInAutumnAndHerdsSlaughteredInWinter) {
 
 TEST_F(Fields, TheBlightRuinsTheWorkedFieldsItHits) {
   t.game.session.Difficulty = 3;
-  t.game.rng = Rng(SeedDrawing(0.60, 1.0));  // a draw of 110 or more
+  t.game.rng = Rng::Scripted({0.60});  // a draw of 110 or more
   for (int field = 1; field <= kFields; ++field) {
     ClsFields fields(t.game, field);
     const Byte use = field % 2 == 1 ? kFieldCrops : kFieldLeased;
@@ -252,7 +244,7 @@ TEST_F(Fields, TheBlightNeedsAHighDrawAndSparesTheEasyCounty) {
                         {3, 0.60, 0.61, true},  {1, 0.99, 1.0, false}};
   for (const Case& c : cases) {
     t.game.session.Difficulty = c.difficulty;
-    t.game.rng = Rng(SeedDrawing(c.low, c.high));
+    t.game.rng = Rng::Scripted({(c.low + c.high) / 2});
     Use(1, kFieldLeased);
     s.LeasedFields = 1;
     BlightStrike(t.game);

@@ -10,7 +10,6 @@ namespace liege {
 namespace {
 
 using test::County;
-using test::ScriptedLoop;
 
 TEST_F(County, ResearchIsPricedByTheLevelAndCheaperWithTheHut) {
   struct Case {

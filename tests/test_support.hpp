@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "screens/game.hpp"
+#include "core/new_level.hpp"
 #include "core/settings.hpp"
 #include "core/startup.hpp"
 #include "platform/null/null_services.hpp"
@@ -98,6 +99,38 @@ struct TestGame {
   TempDir dir;
   NullServices services;
   Game game;
+};
+
+// A county for the tests of the rules: a new level on its difficulty, with no
+// game directory, no screens and no files. What the rules post is kept in
+// `events`, their questions answered by nobody.
+struct RuleWorld {
+  explicit RuleWorld(std::uint64_t seed = 1, Byte difficulty = 2)
+      : game(GameDir(fs::path("/nonexistent/liege-rules")), services, seed) {
+    game.SetEvents(events);
+    game.session.Difficulty = difficulty;
+    game.state = NewLevelState(difficulty, game.rng);
+    game.state.Level = 7;
+    SetDifficultyTables(game.session.Tables, difficulty);
+  }
+  NullServices services;
+  EventList events;
+  World game;
+
+  // The questions asked and the screens opened, in order: "MsgFrm 2 106" for
+  // the message box of mode 2 with text 1:106, "ReligionFrm 1" for the church
+  // opened for its first question, "TournamentFrm" for a screen opened for
+  // nothing in particular.
+  std::vector<std::string> Asked() const {
+    std::vector<std::string> asked;
+    for (const PostedEvent& e : events.Posted()) {
+      if (e.kind == PostedEvent::Kind::Ask)
+        asked.push_back("MsgFrm " + std::to_string(e.first) + " " + std::to_string(e.second));
+      else if (e.kind == PostedEvent::Kind::Open)
+        asked.push_back(e.first != 0 ? e.name + " " + std::to_string(e.first) : e.name);
+    }
+    return asked;
+  }
 };
 
 }  // namespace liege::test

@@ -12,52 +12,18 @@
 namespace liege {
 namespace {
 
-// A question screen that notes what it was asked and closes unanswered.
-class NoteFrm : public ui::Form {
- public:
-  NoteFrm(std::string name, Game& game, std::vector<std::string>& notes)
-      : Form(std::move(name), 10, 10), game_(game), notes_(notes) {}
-  void Load() override {
-    const Session& session = game_.session;
-    std::string note = Name();
-    if (Name() == "ReligionFrm") note += " " + std::to_string(question_);
-    if (Name() == "MsgFrm") note += " " + std::to_string(session.MsgMode) + " " + std::to_string(session.MsgText);
-    notes_.push_back(note);
-    question_ = 0;
-    Close();
-  }
-  void OpenedFor(int question) override { question_ = question; }
-
- private:
-  int question_ = 0;
-  Game& game_;
-  std::vector<std::string>& notes_;
-};
-
+// The upkeep's rules on a county without screens or files: the questions
+// they ask and the screens they open are read from the events they post.
 struct Upkeep : testing::Test {
-  test::TestGame t;
+  test::RuleWorld t;
   GameState& s = t.game.state;
-  std::vector<std::string> asked;
 
-  void SetUp() override {
-    ASSERT_FALSE(StartLevel(t.game, [] {}).ended);
-    for (const char* name : {"ReligionFrm", "MsgFrm", "TournamentFrm"})
-      t.game.RegisterScreen(*ScreenByName(name), [this, name](Game& g) { return std::make_unique<NoteFrm>(name, g, asked); });
-  }
   const std::array<Integer, kMessagesPerList>& List(int list) const {
     return t.game.session.Messages.entries[static_cast<std::size_t>(list - 1)];
   }
   int Count(int list) const { return t.game.session.Messages.counts[static_cast<std::size_t>(list - 1)]; }
 };
 
-// The first seed whose first draw lies in [low, high).
-std::uint64_t SeedDrawing(double low, double high) {
-  for (std::uint64_t seed = 1;; ++seed) {
-    Rng probe(seed);
-    const double r = probe.Next();
-    if (r >= low && r < high) return seed;
-  }
-}
 
 TEST_F(Upkeep, TheCalendarTurnsAndTheTurnCounterSkipsOne) {
   struct Case {
@@ -106,7 +72,7 @@ TEST_F(Upkeep, RatingsMoveMoraleAndHappinessAndThePraiseComesOncePerStreak) {
   EXPECT_EQ(s.Nobility, 11);
   EXPECT_EQ(s.People, 1015);
   ApplyLordRatings(t.game);
-  EXPECT_EQ(asked, (std::vector<std::string>{"MsgFrm 2 106"}));
+  EXPECT_EQ(t.Asked(), (std::vector<std::string>{"MsgFrm 2 106"}));
   // Below 50 the streak ends; the next good season is praised again.
   s.Diplo = 0;
   s.Religion = 39;
@@ -115,7 +81,7 @@ TEST_F(Upkeep, RatingsMoveMoraleAndHappinessAndThePraiseComesOncePerStreak) {
   s.Diplo = 100;
   s.Religion = 100;
   ApplyLordRatings(t.game);
-  EXPECT_EQ(asked.size(), 2u);
+  EXPECT_EQ(t.Asked().size(), 2u);
 }
 
 TEST_F(Upkeep, PoorRatingsCostATenthOfTheHappiness) {
@@ -165,11 +131,11 @@ TEST_F(Upkeep, TheChurchAsksTheTitheBeforeTheStake) {
   s.People = 2000;
   s.SiteOwner = {};
   for (const Case& c : cases) {
-    asked.clear();
+    t.events.Clear();
     s.ChurchDemand = 0;
     s.Turn = c.turn;
     ChurchStep(t.game);
-    EXPECT_EQ(asked, c.asked) << int(c.turn);
+    EXPECT_EQ(t.Asked(), c.asked) << int(c.turn);
     EXPECT_EQ(s.ChurchDemand, c.turn % 6 == 0 ? 800 : 0);
   }
 }
@@ -259,7 +225,7 @@ TEST_F(Upkeep, ATournamentIsWonFromADrawOf150) {
   };
   const Case cases[] = {{0.50, 0.51, 1000 + 3 * 1200, 12, 75}, {0.49, 0.50, 1000, 8, 76}};
   for (const Case& c : cases) {
-    t.game.rng = Rng(SeedDrawing(c.low, c.high));
+    t.game.rng = Rng::Scripted({(c.low + c.high) / 2});
     t.game.session.Messages = {};
     s.TournamentOn = true;
     s.TournamentBet = 1200;
@@ -279,12 +245,12 @@ TEST_F(Upkeep, ATournamentIsWonFromADrawOf150) {
     EXPECT_EQ(List(2)[1], c.message);
   }
   // A tournament is offered every eleventh turn.
-  asked.clear();
+  t.events.Clear();
   for (Byte turn : {Byte{10}, Byte{11}, Byte{22}, Byte{23}}) {
     s.Turn = turn;
     TournamentOfferStep(t.game);
   }
-  EXPECT_EQ(asked, (std::vector<std::string>{"TournamentFrm", "TournamentFrm"}));
+  EXPECT_EQ(t.Asked(), (std::vector<std::string>{"TournamentFrm", "TournamentFrm"}));
 }
 
 TEST_F(Upkeep, DiseaseFollowsTheHealthOfThePeople) {
@@ -368,7 +334,7 @@ TEST_F(Upkeep, AnAssassinKillsPastFewerGuardsAndDiscreditsOnAGoodDraw) {
   EXPECT_FALSE(s.Rival1.Alive);
   EXPECT_EQ(List(1)[0], 83);
   EXPECT_EQ(t.game.session.MsgMode, 4);  // the kill is marked, and nothing is asked
-  EXPECT_TRUE(asked.empty());
+  EXPECT_TRUE(t.Asked().empty());
   EXPECT_EQ(s.AssassinTurnsLeft, kNone);
   EXPECT_EQ(s.AssassinMission, 0);
 
@@ -393,7 +359,7 @@ TEST_F(Upkeep, AnAssassinKillsPastFewerGuardsAndDiscreditsOnAGoodDraw) {
   EXPECT_FLOAT_EQ(s.Rival2.Moral, discredited ? 15.0f : 40.0f);
   EXPECT_EQ(List(1)[2], discredited ? 83 : 84);
   EXPECT_EQ(t.game.session.MsgMode, discredited ? 2 : 0);
-  EXPECT_TRUE(asked.empty());
+  EXPECT_TRUE(t.Asked().empty());
 
   // Every eighth turn the assassin grows more skilled.
   s.Turn = 16;
@@ -401,24 +367,7 @@ TEST_F(Upkeep, AnAssassinKillsPastFewerGuardsAndDiscreditsOnAGoodDraw) {
   EXPECT_EQ(s.AssassinSkill, 5);
 }
 
-// A message box that notes its mode, its text and how much news came before it.
-class BoxAfterNews : public ui::Form {
- public:
-  BoxAfterNews(Game& game, std::vector<std::string>& notes) : Form("MsgFrm", 10, 10), game_(game), notes_(notes) {}
-  void Load() override {
-    const Session& session = game_.session;
-    notes_.push_back(std::to_string(session.MsgMode) + " " + std::to_string(session.MsgText) + " after " +
-                     std::to_string(session.Messages.counts[0]) + " news");
-    Close();
-  }
-
- private:
-  Game& game_;
-  std::vector<std::string>& notes_;
-};
-
 TEST_F(Upkeep, ASuccessfulAssassinMarksTheMessageModeWithoutAskingAnything) {
-  t.game.RegisterScreen(ScreenId::MessageBox, [this](Game& g) { return std::make_unique<BoxAfterNews>(g, asked); });
   struct Case {
     Byte mission;
     Byte mode;
@@ -429,17 +378,10 @@ TEST_F(Upkeep, ASuccessfulAssassinMarksTheMessageModeWithoutAskingAnything) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(int(c.mission));
-    // A seed whose reseeded draw discredits the rival.
-    for (std::uint64_t seed = 1;; ++seed) {
-      Rng probe(seed);
-      probe.ReseedFromClock();
-      if (Int(probe.Next() * 100 + 100) >= 150) {
-        t.game.rng = Rng(seed);
-        break;
-      }
-    }
+    // A draw of 150 discredits the rival.
+    t.game.rng = Rng::Scripted({0.5});
     ClearMessages(t.game);
-    asked.clear();
+    t.events.Clear();
     s.Turn = 3;
     s.AssassinSkill = 4;
     s.Rival1 = LordRecord{};
@@ -453,7 +395,7 @@ TEST_F(Upkeep, ASuccessfulAssassinMarksTheMessageModeWithoutAskingAnything) {
     AssassinStep(t.game);
     EXPECT_EQ(t.game.session.MsgMode, c.mode);
     // Mode 4 asked in the box would be the costly pledge: nothing is asked.
-    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(t.Asked().empty());
     EXPECT_EQ(List(1)[0], 83);
   }
 }
@@ -508,7 +450,7 @@ TEST_F(Upkeep, UnhappyPeopleRiseUnlessAnArmyKeepsThePeace) {
   s.Gold = s.Crops = s.Meat = s.Wood = s.Stone = s.Ore = 10000;
   UnrestStep(t.game);
   EXPECT_TRUE(s.Revolt);
-  EXPECT_EQ(asked, (std::vector<std::string>{"MsgFrm 3 110"}));
+  EXPECT_EQ(t.Asked(), (std::vector<std::string>{"MsgFrm 3 110"}));
   EXPECT_GE(s.RevoltStrength1, 500);
   EXPECT_LT(s.RevoltStrength1, 560);
   const Long plunder = Int((s.RevoltStrength1 + s.RevoltStrength2) / 2.0);
@@ -517,7 +459,7 @@ TEST_F(Upkeep, UnhappyPeopleRiseUnlessAnArmyKeepsThePeace) {
   s.Happiness = 60;
   UnrestStep(t.game);
   EXPECT_EQ(s.Gold, 10000 - 2 * plunder);
-  EXPECT_EQ(asked.size(), 1u);
+  EXPECT_EQ(t.Asked().size(), 1u);
 }
 
 TEST_F(Upkeep, TheBlacksmithMakesWholeBatchesWhileTheMaterialsLast) {
@@ -637,7 +579,7 @@ TEST_F(Upkeep, HardTimesComeEverySixteenthTurn) {
     s.Turn = turn;
     HardTimesStep(t.game);
   }
-  EXPECT_EQ(asked, (std::vector<std::string>{"MsgFrm 1 98", "MsgFrm 1 98"}));
+  EXPECT_EQ(t.Asked(), (std::vector<std::string>{"MsgFrm 1 98", "MsgFrm 1 98"}));
 }
 
 }  // namespace

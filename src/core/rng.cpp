@@ -32,9 +32,22 @@ void Rng::Seed(std::uint64_t seed) {
   for (auto& word : state_) word = SplitMix(seed);
 }
 
-void Rng::ReseedFromClock() { Seed(NextSeed()); }
+Rng Rng::Scripted(std::vector<double> draws) {
+  Rng rng(0);
+  rng.script_ = std::move(draws);
+  return rng;
+}
+
+void Rng::ReseedFromClock() {
+  if (script_.empty()) Seed(NextSeed());
+}
 
 double Rng::Next() {
+  if (!script_.empty()) {
+    const double draw = script_[nextDraw_ % script_.size()];
+    ++nextDraw_;
+    return draw;
+  }
   // xoshiro256**: small, fast and the same on every platform, unlike the
   // standard library's distributions.
   const std::uint64_t result = Rotl(state_[1] * 5, 7) * 9;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace liege {
 
@@ -24,6 +25,11 @@ class Rng {
 
   bool Seeded() const { return seeded_; }
 
+  // A generator that gives `draws` in order, over and over, and is not moved by
+  // a reseed: a test sets up the draws a rule will meet instead of hunting for
+  // a seed that happens to give them. Each draw must lie in [0, 1).
+  static Rng Scripted(std::vector<double> draws);
+
  private:
   void Seed(std::uint64_t seed);
   std::uint64_t NextSeed();
@@ -31,6 +37,8 @@ class Rng {
   bool seeded_;
   std::uint64_t seedStream_;  // splitmix state of the seed source of a seeded game
   std::uint64_t state_[4]{};  // xoshiro256** state of the draws
+  std::vector<double> script_;  // a scripted generator's draws
+  std::size_t nextDraw_ = 0;
 };
 
 }  // namespace liege
