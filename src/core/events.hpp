@@ -40,7 +40,9 @@ class EventSink {
   virtual void CountyChanged() = 0;
   // The small menus beside a field or a village close.
   virtual void CloseSmallMenus() = 0;
-  // The end of turn begins (the county stops taking orders and fades) and ends.
+  // The end of turn is shown: the county stops taking orders until the turning
+  // icon has gone round, the hint line is cleared, and the screen fades when
+  // the screen effects are on. Then the end of turn is over.
   virtual void TurnStarts() = 0;
   virtual void TurnEnds() = 0;
 };

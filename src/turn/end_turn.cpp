@@ -35,8 +35,12 @@ void EndTurnCommand(World& world) {
     saveFailed = !WriteSave(world, kAutoSave).ok;
   }
   memory.TurnRunning = true;
-  // The main screen stops taking orders and fades while the season passes.
-  world.events().TurnStarts();
+  // With the screen effects on, the county stops taking orders and fades
+  // before the season passes, and what the season brings stays on the hint
+  // line. Without them the season passes at once and the county stops taking
+  // orders afterwards, while the icon turns: the hint line is cleared then.
+  const bool effects = !world.session.Startup.NoScreenEffects();
+  if (effects) world.events().TurnStarts();
 
   DoEndTurn(world);
   // A save that could not be written is told among the county's affairs, so
@@ -44,6 +48,7 @@ void EndTurnCommand(World& world) {
   if (saveFailed) PostMessage(world, kCountyAffairs, kAutoSaveFailed);
   if (world.session.Options.ShowMessagesAfterTurn != 0) world.events().Open(ScreenId::Messages);
   CheckLevelGoal(world);
+  if (!effects) world.events().TurnStarts();
 
   memory.TurnRunning = false;
   world.events().TurnEnds();
