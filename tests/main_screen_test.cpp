@@ -7,6 +7,7 @@
 #include "core/save_games.hpp"
 #include "economy/fields.hpp"
 #include "screens/screen_support.hpp"
+#include "screens/game_setup.hpp"
 #include "test_support.hpp"
 
 namespace liege {
@@ -178,6 +179,25 @@ TEST_F(MainScreen, TheMapScrollsToItsEdgeAndStops) {
   EXPECT_FALSE(t.game.timers.IsEnabled("MapTimer"));
   Key("F3");
   EXPECT_GT(main->mapX, kMainWidth - main->mapWidth);
+}
+
+}  // namespace
+}  // namespace liege
+
+namespace liege {
+namespace {
+
+TEST(Screens, EveryScreenIsBuiltOrListedAsStillToCome) {
+  test::TestGame t;
+  EXPECT_FALSE(ScreensUnaccountedFor(t.game).empty());  // nothing registered yet
+  RegisterScreens(t.game);
+  EXPECT_TRUE(ScreensUnaccountedFor(t.game).empty());
+  // The list of screens to come names none the game already has.
+  for (std::size_t k = 0; k < kScreenCount; ++k) {
+    const auto screen = static_cast<ScreenId>(k);
+    EXPECT_FALSE(ScreenStillToCome(screen) && t.game.HasScreen(screen)) << ScreenName(screen);
+    EXPECT_EQ(ScreenByName(ScreenName(screen)), screen);
+  }
 }
 
 }  // namespace

@@ -10,7 +10,32 @@
 #include "screens/rivals/message_screens.hpp"
 #include "screens/screen_support.hpp"
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string>
+
 namespace liege {
+namespace {
+
+constexpr std::array<ScreenId, 9> kStillToCome{ScreenId::Realm,    ScreenId::Diplo,       ScreenId::Army,
+                                               ScreenId::Guard,    ScreenId::ArmyCamp,    ScreenId::TradingPost,
+                                               ScreenId::Leader,   ScreenId::Objectives,  ScreenId::Movie};
+
+}  // namespace
+
+bool ScreenStillToCome(ScreenId screen) {
+  return std::find(kStillToCome.begin(), kStillToCome.end(), screen) != kStillToCome.end();
+}
+
+std::vector<ScreenId> ScreensUnaccountedFor(const Game& game) {
+  std::vector<ScreenId> missing;
+  for (std::size_t k = 0; k < kScreenCount; ++k) {
+    const auto screen = static_cast<ScreenId>(k);
+    if (!game.HasScreen(screen) && !ScreenStillToCome(screen)) missing.push_back(screen);
+  }
+  return missing;
+}
 
 void RegisterScreens(Game& game) {
   RegisterLoadingScreen(game);
@@ -21,6 +46,9 @@ void RegisterScreens(Game& game) {
   RegisterCountyScreens(game);
   RegisterEndTurnScreen(game);
   RegisterCountyWorksScreens(game);
+  for (const ScreenId screen : ScreensUnaccountedFor(game))
+    std::fprintf(stderr, "liege: the screen %s is neither built nor listed as still to come\n",
+                 std::string(ScreenName(screen)).c_str());
 }
 
 StartupReport StartGame(Game& game) {

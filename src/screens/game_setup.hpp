@@ -4,10 +4,20 @@
 #include "screens/game.hpp"
 #include "core/startup.hpp"
 
+#include <vector>
+
 namespace liege {
 
-// Makes every screen the game has known by its name.
+// Makes every screen the game has known by its name. A screen that is neither
+// made nor listed as still to come is reported on the error output.
 void RegisterScreens(Game& game);
+
+// Whether the game has not built this screen yet (the armies, the rival lords
+// and the level's end): a control that opens one shows its hint instead.
+bool ScreenStillToCome(ScreenId screen);
+
+// The screens that are neither registered nor still to come; none in a sound game.
+std::vector<ScreenId> ScreensUnaccountedFor(const Game& game);
 
 // Starts the level without a window: the checks, the settings and texts, the
 // new county, its first save and the load screen when the menu asked for it.
