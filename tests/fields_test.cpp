@@ -6,6 +6,7 @@
 #include "core/messages.hpp"
 #include "core/new_level.hpp"
 #include "screens/screen_support.hpp"
+#include "economy/people.hpp"
 #include "economy/upkeep.hpp"
 #include "screens/economy/works_screens.hpp"
 #include "test_support.hpp"

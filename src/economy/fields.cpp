@@ -3,7 +3,6 @@
 #include <array>
 
 #include "core/messages.hpp"
-#include "economy/people.hpp"
 
 namespace liege {
 namespace {
@@ -70,8 +69,8 @@ void ClsFields::CalcFood() {
   const int wolfShare = level <= 1 ? 20 : level <= 3 ? 10 : 0;
   s.Birds = Wrap8(Fix(static_cast<double>(5 * level + t.CropsInfo[0]) * birdShare / 100));
   s.Wolves = Wrap8(Fix(static_cast<double>(level + t.CattleInfo[0]) * wolfShare / 100));
-  s.CropYield = Wrap16(20 * level + t.CropsInfo[0] - s.Birds);
-  s.CattleYield = Wrap16(5 * level + t.CattleInfo[0] - s.Wolves);
+  s.CropYield = Wrap16(GrossCropYield(s, t) - s.Birds);
+  s.CattleYield = Wrap16(GrossCattleYield(s, t) - s.Wolves);
   // A ruined village works its fields at 55 %; without the windmill only a
   // fifth of the grain can be milled. Computed in full width, so a large yield
   // keeps its true share.
@@ -96,25 +95,15 @@ void ClsFields::CalcFood() {
   }
 }
 
-void FeedPeople(GameState& s) {
-  if (s.Meat < 1) s.EatMeat = false;
-  if (s.Crops < 1) s.EatCrops = false;
-  if (s.EatMeat) {
-    s.Meat = CLng(s.Meat - MeatRation(s));
-    s.Happiness = Wrap16(s.Happiness + 5);
-    s.Health = Wrap16(s.Health + 5);
-  } else {
-    s.Happiness = Wrap16(s.Happiness - 9);
-    s.Health = Wrap16(s.Health - 9);
-  }
-  if (s.EatCrops) {
-    s.Crops = CLng(s.Crops - CropsRation(s));
-    s.Happiness = Wrap16(s.Happiness + 3);
-    s.Health = Wrap16(s.Health + 3);
-  } else {
-    s.Happiness = Wrap16(s.Happiness - 6);
-    s.Health = Wrap16(s.Health - 6);
-  }
+Long GrossCropYield(const GameState& s, const BalanceTables& t) { return 20 * s.ScienceLevel + t.CropsInfo[0]; }
+Long GrossCattleYield(const GameState& s, const BalanceTables& t) { return 5 * s.ScienceLevel + t.CattleInfo[0]; }
+
+Long WorkedCropFields(const GameState& s, const BalanceTables& t) {
+  return t.CropsInfo[1] > 0 ? Fix(static_cast<double>(s.CropWorkers) / t.CropsInfo[1]) : 0;
+}
+
+Long WorkedCattleFields(const GameState& s, const BalanceTables& t) {
+  return t.CattleInfo[1] > 0 ? Fix(static_cast<double>(s.CattleWorkers) / t.CattleInfo[1]) : 0;
 }
 
 void ClearRuinedFields(World& game) {

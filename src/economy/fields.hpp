@@ -33,10 +33,13 @@ class ClsFields {
   World& game_;
 };
 
-// The people eat: meat and crops, as long as there is any; each store fed
-// cheers and heals, each store missing costs happiness and health. The whole
-// ration is taken even when the store holds less.
-void FeedPeople(GameState& state);
+// What a worked field brings in a year before the birds or wolves take their
+// share: more with every level of science.
+Long GrossCropYield(const GameState& state, const BalanceTables& tables);
+Long GrossCattleYield(const GameState& state, const BalanceTables& tables);
+// The fields worked with crops or cattle, counted by the crews they bind.
+Long WorkedCropFields(const GameState& state, const BalanceTables& tables);
+Long WorkedCattleFields(const GameState& state, const BalanceTables& tables);
 
 // Autumn: every ruined field can be worked again.
 void ClearRuinedFields(World& game);

@@ -18,11 +18,38 @@ Long TaxBurden(const GameState& state) { return Int(state.TaxRate / 4.0); }
 Long MeatRation(const GameState& state) { return Fix(state.People / 12.0); }
 Long CropsRation(const GameState& state) { return Fix(state.People / 4.0); }
 
+namespace {
+
+// Feeding shows on happiness and health alike.
+void AddMood(GameState& s, int change) {
+  s.Happiness = Wrap16(s.Happiness + change);
+  s.Health = Wrap16(s.Health + change);
+}
+
+}  // namespace
+
+void FeedPeople(GameState& s) {
+  if (s.Meat < 1) s.EatMeat = false;
+  if (s.Crops < 1) s.EatCrops = false;
+  if (s.EatMeat) {
+    s.Meat = CLng(s.Meat - MeatRation(s));
+    AddMood(s, kMeatEaten);
+  } else {
+    AddMood(s, kMeatMissed);
+  }
+  if (s.EatCrops) {
+    s.Crops = CLng(s.Crops - CropsRation(s));
+    AddMood(s, kCropsEaten);
+  } else {
+    AddMood(s, kCropsMissed);
+  }
+}
+
 int FoodChange(const GameState& state) {
   // The end of turn stops feeding from a store that is empty before it feeds.
   const bool meat = state.EatMeat && state.Meat >= 1;
   const bool crops = state.EatCrops && state.Crops >= 1;
-  return (meat ? 5 : -9) + (crops ? 3 : -6);
+  return (meat ? kMeatEaten : kMeatMissed) + (crops ? kCropsEaten : kCropsMissed);
 }
 
 int HealthChange(const GameState& state) {

@@ -24,9 +24,17 @@ Long TaxBurden(const GameState& state);
 Long MeatRation(const GameState& state);   // Fix(People / 12)
 Long CropsRation(const GameState& state);  // Fix(People / 4)
 
-// The change of happiness the next end of turn brings from feeding: meat eaten
-// +5, not eaten -9; crops eaten +3, not eaten -6. A store is eaten while its box
-// is ticked and it holds at least 1.
+// What a season's food does to happiness and health: each store eaten cheers
+// and heals, each store missing costs.
+inline constexpr int kMeatEaten = 5, kMeatMissed = -9, kCropsEaten = 3, kCropsMissed = -6;
+
+// The people eat: meat and crops, as long as there is any. A store that is
+// empty is no longer eaten until the lord ticks it again. The whole ration is
+// taken even when the store holds less.
+void FeedPeople(GameState& state);
+
+// The change of happiness the next end of turn brings from feeding. A store is
+// eaten while its box is ticked and it holds at least 1.
 int FoodChange(const GameState& state);
 // The change of happiness the people's health brings at the next end of turn:
 // above 50 +5; 31..50 -5; 11..30 none; 10 and below -12.

@@ -10,6 +10,7 @@
 #include "economy/construction.hpp"
 #include "economy/cutters.hpp"
 #include "economy/fields.hpp"
+#include "economy/people.hpp"
 
 namespace liege {
 namespace {
@@ -226,8 +227,9 @@ void DiseaseStep(World& game) {
   if (s.Turn % 45 == 0) s.Health = 25;
   if (s.Turn % 58 == 0) s.Health = Plus(s.Health, 55);
   TurnMemory& memory = game.session.turn;
+  // Health shows on the people's mood.
+  s.Happiness = Plus(s.Happiness, HealthChange(s));
   if (s.Health >= 31 && s.Health <= 50) {
-    s.Happiness = Plus(s.Happiness, -5);
     lose(10);
   } else if (s.Health < 21) {
     lose(25);
@@ -239,9 +241,7 @@ void DiseaseStep(World& game) {
   }
   if (s.Health < 11) {
     lose(35);
-    s.Happiness = Plus(s.Happiness, -12);
   } else if (s.Health > 50) {
-    s.Happiness = Plus(s.Happiness, 5);
     s.People += Fix(static_cast<double>(s.People) * 5 / 100);
     memory.PlagueShown = false;
   }

@@ -85,10 +85,8 @@ void Camp1Frm::Activate() {
   }
 
   // The field counts of the county panel.
-  // Each worked field binds the crew of its use.
-  const BalanceTables& t = game_.session.Tables;
-  const Long crops = t.CropsInfo[1] > 0 ? Fix(static_cast<double>(s.CropWorkers) / t.CropsInfo[1]) : 0;
-  const Long cattle = t.CattleInfo[1] > 0 ? Fix(static_cast<double>(s.CattleWorkers) / t.CattleInfo[1]) : 0;
+  const Long crops = WorkedCropFields(s, game_.session.Tables);
+  const Long cattle = WorkedCattleFields(s, game_.session.Tables);
   (*this)["CHireLbl"].SetNumber(s.LeasedFields);
   (*this)["CCropsLbl"].SetNumber(crops);
   (*this)["CCattleLbl"].SetNumber(cattle);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "screens/screen_support.hpp"
+#include "economy/fields.hpp"
 #include "screens/economy/construction_screen.hpp"
 #include "screens/economy/cutters_screen.hpp"
 
@@ -69,20 +70,20 @@ void FieldYieldFrm::Activate() {
   const BalanceTables& t = game_.session.Tables;
   const Long level = s.ScienceLevel;
   if (cattle_) {
-    const Long fields = Fix(s.CattleWorkers / static_cast<double>(t.CattleInfo[1]));
+    const Long fields = WorkedCattleFields(s, t);
     (*this)["CattleLbl"].SetPlain(Gain(fields * s.CattleYield));
     (*this)["PeopleLbl"].SetNumber(s.CattleWorkers);
-    (*this)["FieldLbl"].SetNumber(5 * level + t.CattleInfo[0]);
+    (*this)["FieldLbl"].SetNumber(GrossCattleYield(s, t));
     (*this)["WorkingLbl"].SetNumber(t.CattleInfo[1]);
     (*this)["WolfsLbl"].SetNumber(s.Wolves);
     (*this)["Cattle2Lbl"].SetPlain(Gain(s.CattleYield));
     (*this)["ScienceImg1"].visible = level >= 3;
     (*this)["ScienceImg2"].visible = level >= 6;
   } else {
-    const Long fields = Fix(s.CropWorkers / static_cast<double>(t.CropsInfo[1]));
+    const Long fields = WorkedCropFields(s, t);
     (*this)["CropsLbl"].SetPlain(Gain(fields * s.CropYield));
     (*this)["PeopleLbl"].SetNumber(s.CropWorkers);
-    (*this)["FieldLbl"].SetNumber(20 * level + t.CropsInfo[0]);
+    (*this)["FieldLbl"].SetNumber(GrossCropYield(s, t));
     (*this)["WorkingLbl"].SetNumber(t.CropsInfo[1]);
     (*this)["BirdsLbl"].SetNumber(s.Birds);
     (*this)["Crops2Lbl"].SetPlain(Gain(s.CropYield));
