@@ -36,4 +36,15 @@ bool EnoughForBatch(const GameState& state, const Batch& batch) {
   return (batch.wood == 0 || state.Wood >= batch.wood) && (batch.ore == 0 || state.Ore >= batch.ore);
 }
 
+bool PlaceOrder(GameState& s, const Session& session, int item) {
+  if (EnoughForBatch(s, BatchOf(session, item))) {
+    s.ProducingItem = Wrap8(item);
+    return true;
+  }
+  s.ProducingItem = 0;
+  return false;
+}
+
+void CancelOrder(GameState& s) { s.ProducingItem = 0; }
+
 }  // namespace liege

@@ -38,4 +38,11 @@ Batch BatchOf(const Session& session, int item);
 // need is not looked at.
 bool EnoughForBatch(const GameState& state, const Batch& batch);
 
+// Places the standing order for item 1..11. Nothing is paid now: each batch
+// takes its wood and ore as it is made. False when the stores do not hold one
+// batch: the order is then given up.
+bool PlaceOrder(GameState& state, const Session& session, int item);
+// Cancels the standing order; nothing was paid, so nothing is given back.
+void CancelOrder(GameState& state);
+
 }  // namespace liege

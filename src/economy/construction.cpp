@@ -7,6 +7,9 @@
 namespace liege {
 namespace {
 
+// The waypoint before the seat's gate where an army leaving the walls stands.
+constexpr Byte kMusterPoint = 2;
+
 // Texts of the rules' messages.
 constexpr int kCompleted = 72;         // 1:72 a building is complete
 constexpr int kThievesShare = 81;      // 1:81
@@ -182,6 +185,15 @@ void RecoverVillages(GameState& s) {
     // the others go back to their lords.
     state = place == 1 || place == 4 ? kNone : kDone;
   }
+}
+
+int UngarrisonArmy(GameState& s) {
+  const int army = s.ArmyInCastle;
+  if (army < 1 || army > kArmies) return 0;
+  s.ArmyInCastle = 0;
+  s.SelectedArmy = Wrap8(army);
+  s.ArmyState[static_cast<std::size_t>(army - 1)] = kMusterPoint;
+  return army;
 }
 
 }  // namespace liege

@@ -53,4 +53,8 @@ void BurnWindmill(GameState& state, int windmill);
 // A ruined village or burnt windmill comes back one season at a time.
 void RecoverVillages(GameState& state);
 
+// The army inside the seat's walls marches out to the muster point before the
+// gate and is chosen, ready for its next order. Returns the army, 0 none.
+int UngarrisonArmy(GameState& state);
+
 }  // namespace liege

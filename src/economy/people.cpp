@@ -7,6 +7,8 @@
 
 namespace liege {
 
+constexpr int kHighestTaxRate = 100;
+
 std::string ChangeFigure(long long change) {
   if (change > 0) return "+" + std::to_string(change);
   if (change < 0) return "- " + std::to_string(-change);
@@ -97,6 +99,11 @@ void PeopleMood(World& world) {
 
 void CountFreePeople(GameState& s) {
   s.FreePeople = s.People - Wrap16(s.OreWorkers + s.StoneWorkers + s.WoodWorkers + s.CattleWorkers + s.CropWorkers);
+}
+
+void ChangeTaxRate(GameState& s, int step) {
+  if (step > 0 && s.TaxRate < kHighestTaxRate) s.TaxRate = Wrap8(s.TaxRate + step);
+  else if (step < 0 && s.TaxRate > 0) s.TaxRate = Wrap8(s.TaxRate + step);
 }
 
 }  // namespace liege

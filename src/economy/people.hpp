@@ -51,4 +51,8 @@ void PeopleMood(World& world);
 // The people not bound to a field or a workplace.
 void CountFreePeople(GameState& state);
 
+// Raises or lowers the tax rate by `step`; it keeps within 0 and 100, and a
+// change beyond either end does nothing.
+void ChangeTaxRate(GameState& state, int step);
+
 }  // namespace liege

@@ -17,4 +17,12 @@ inline constexpr Integer kHighestWager = 32700;
 // lord's standing rises. False, changing nothing, when the treasury is short.
 bool HoldTournament(GameState& state);
 
+enum class WagerRefusal { None, ShortOfGold, AtMost };
+// Raises the wager by a step while the gold left after the fee is more than it
+// and the wager stays within what it can hold.
+WagerRefusal RaiseWager(GameState& state);
+void LowerWager(GameState& state);
+// An offer closed without holding the tournament withdraws its wager.
+void WithdrawWager(GameState& state);
+
 }  // namespace liege

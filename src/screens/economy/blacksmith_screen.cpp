@@ -177,21 +177,14 @@ void BlacksmithFrm::Ok() {
     return;
   }
   AdvanceTutorialAt(s, kTutorialOrderStep);
-  // Nothing is paid now: each batch takes its wood and ore as it is made.
-  if (EnoughForBatch(s, BatchOf(game_.session, selected_))) {
-    s.ProducingItem = static_cast<Byte>(selected_);
-    (*this)["Helper"].ClearText();
-  } else {
-    s.ProducingItem = 0;
-    ShowText(game_, (*this)["Helper"], 4, kTooLittle);
-  }
+  if (PlaceOrder(s, game_.session, selected_)) (*this)["Helper"].ClearText();
+  else ShowText(game_, (*this)["Helper"], 4, kTooLittle);
   ShowOrder();
 }
 
 void BlacksmithFrm::CancelOrder() {
-  // Nothing was paid for the order, so nothing is given back.
   selected_ = 0;
-  game_.state.ProducingItem = 0;
+  liege::CancelOrder(game_.state);
   ResetScrollBox();
   (*this)["Helper"].ClearText();
   ShowOrder();

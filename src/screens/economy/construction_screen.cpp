@@ -306,14 +306,7 @@ void CastleFrm::Activate() {
 }
 
 void CastleFrm::Ungarrison() {
-  GameState& s = game_.state;
-  const int army = s.ArmyInCastle;
-  if (army < 1 || army > kArmies) return;
-  // The army marches out to the muster point before the gate and is chosen,
-  // ready to be given its next order.
-  s.ArmyInCastle = 0;
-  s.SelectedArmy = static_cast<Byte>(army);
-  s.ArmyState[static_cast<std::size_t>(army - 1)] = 2;
+  if (UngarrisonArmy(game_.state) == 0) return;
   RefreshSeatPicture(game_);
   Close();
 }

@@ -27,7 +27,6 @@ constexpr int kSoldiersCaption = 45;  // 2:45
 constexpr int kFoodCaption = 46;      // 2:46
 
 constexpr int kTaxStep = 10;
-constexpr int kHighestTax = 100;
 
 // The tutorial's steps at which closing these screens leads it on.
 constexpr Integer kTutorialTaxStep = 35;
@@ -66,10 +65,7 @@ void TaxFrm::Load() {
 void TaxFrm::Activate() { ShowRate(); }
 
 void TaxFrm::Change(int step) {
-  Byte& rate = game_.state.TaxRate;
-  // The rate keeps within 0 and 100; a press beyond either end does nothing.
-  if (step > 0 && rate < kHighestTax) rate = Wrap8(rate + step);
-  else if (step < 0 && rate > 0) rate = Wrap8(rate + step);
+  ChangeTaxRate(game_.state, step);
   ShowRate();
 }
 

@@ -49,7 +49,7 @@ void TournamentFrm::Load() {
   ShowText(game_, (*this)["OkAniBtn"], 4, kYes);
   ShowText(game_, (*this)["Noanibtn"], 4, kNo);
   // Each offer starts with no wager, unless a tournament is already paid for.
-  if (!game_.state.TournamentOn) game_.state.TournamentBet = 0;
+  WithdrawWager(game_.state);
 }
 
 void TournamentFrm::Activate() {
@@ -61,24 +61,17 @@ void TournamentFrm::Activate() {
 void TournamentFrm::ShowWager() { (*this)["BettLbl"].SetNumber(game_.state.TournamentBet); }
 
 void TournamentFrm::Raise() {
-  GameState& s = game_.state;
-  // The wager may grow while the gold left after the fee is more than it.
-  if (static_cast<long long>(s.Gold) - kTournamentFee <= s.TournamentBet) {
-    ShowText(game_, (*this)["Helper"], 4, kTooLittle);
-    return;
+  switch (RaiseWager(game_.state)) {
+    case WagerRefusal::ShortOfGold: ShowText(game_, (*this)["Helper"], 4, kTooLittle); return;
+    case WagerRefusal::AtMost: ShowText(game_, (*this)["Helper"], 2, kWagerAtMost); return;
+    case WagerRefusal::None: break;
   }
-  if (s.TournamentBet > kHighestWager - kWagerStep) {
-    ShowText(game_, (*this)["Helper"], 2, kWagerAtMost);
-    return;
-  }
-  s.TournamentBet = Wrap16(s.TournamentBet + kWagerStep);
   ShowText(game_, (*this)["Helper"], 1, kOffer);
   ShowWager();
 }
 
 void TournamentFrm::Lower() {
-  GameState& s = game_.state;
-  if (s.TournamentBet > 0) s.TournamentBet = Wrap16(s.TournamentBet - kWagerStep);
+  LowerWager(game_.state);
   ShowText(game_, (*this)["Helper"], 1, kOffer);
   ShowWager();
 }
@@ -92,7 +85,7 @@ void TournamentFrm::Hold() {
 }
 
 void TournamentFrm::Unload() {
-  if (!game_.state.TournamentOn) game_.state.TournamentBet = 0;
+  WithdrawWager(game_.state);
 }
 
 void RegisterTournamentScreens(Game& game) {
