@@ -29,13 +29,6 @@ constexpr int kPraise = 106;
 constexpr int kRevolt = 110;
 constexpr int kHardTimes = 98;
 
-// Modes of the message box.
-constexpr int kHardTimesMode = kMsgPeopleAskForGifts;
-constexpr int kPraiseMode = kMsgPraise;
-constexpr int kRevoltMode = kMsgRevolt;
-constexpr Byte kAssassinKillMode = kMsgCostlyPledge;
-constexpr Byte kAssassinDiscreditMode = kMsgPraise;
-
 // The county's village stands at waypoint 4; an army there keeps the peace.
 constexpr Byte kVillageWaypoint = 4;
 
@@ -130,7 +123,7 @@ void ApplyLordRatings(World& game) {
     // The people sing the lord's praise once for each streak of good standing.
     if (!memory.PraiseShown) {
       memory.PraiseShown = true;
-      ShowMessageBox(game, kPraiseMode, kPraise);
+      ShowMessageBox(game, kMsgPraise, kPraise);
     }
   } else {
     memory.PraiseShown = false;
@@ -278,13 +271,13 @@ void AssassinStep(World& game) {
     // The kill succeeds past a rival's guards that are fewer than the assassin's skill.
     if (rival->Assassins < s.AssassinSkill) {
       rival->Alive = false;
-      successMode = kAssassinKillMode;
+      successMode = kMsgCostlyPledge;  // the mode a kill is marked with
     }
   } else if (rival && s.AssassinMission == 2) {
     game.rng.ReseedFromClock();
     if (Int(game.rng.Next() * 100 + 100) >= 150) {
       rival->Moral = static_cast<Single>(static_cast<double>(rival->Moral) - 25);
-      successMode = kAssassinDiscreditMode;
+      successMode = kMsgPraise;  // the mode a discredit is marked with
     }
   }
   const bool success = successMode != 0;
@@ -350,7 +343,7 @@ void UnrestStep(World& game) {
         // The attack and plunder buttons now serve the county's own village.
         game.session.ChosenPlace = 1;
         PlaySound(game, "mob01.wav");
-        ShowMessageBox(game, kRevoltMode, kRevolt);
+        ShowMessageBox(game, kMsgRevolt, kRevolt);
       }
       // The mob gathers its strength.
       while (s.RevoltStrength1 < 500) {
@@ -367,7 +360,7 @@ void UnrestStep(World& game) {
 }
 
 void HardTimesStep(World& game) {
-  if (game.state.Turn % 16 == 0) ShowMessageBox(game, kHardTimesMode, kHardTimes);
+  if (game.state.Turn % 16 == 0) ShowMessageBox(game, kMsgPeopleAskForGifts, kHardTimes);
 }
 
 void RunUpkeep(World& game) {

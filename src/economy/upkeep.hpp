@@ -8,25 +8,25 @@
 
 namespace liege {
 
-// The nineteen steps of the upkeep, in order.
+// The upkeep's steps, in the order of the season.
 void RunUpkeep(World& game);
 
 // The steps one by one, for the end of turn and for tests.
-void AdvanceCalendar(GameState& state);                 // 1: Season and Turn
-void ApplySiteBonuses(GameState& state);                // 2: the sites the lord holds
-void ApplyLordRatings(World& game);                      // 3: leadership, nobility, religion; the praise
-Long ChurchDemandFor(const GameState& state);           // the tithe the church asks
-void ChurchStep(World& game);                            // 4, 5: the tithe and the stake
-void ResearchStep(World& game);                          // 6
-void GuardTrainingStep(World& game);                     // 7
-void TournamentResultStep(World& game);                  // 8
-void TournamentOfferStep(World& game);                   // 9
-void DiseaseStep(World& game);                           // 14
-void ScoutStep(World& game);                             // 15
-void AssassinStep(World& game);                          // 16
-void TradeStep(World& game);                             // 17
-void UnrestStep(World& game);                            // 18
-void HardTimesStep(World& game);                         // 19
+void AdvanceCalendar(GameState& state);      // the season and the turn move on
+void ApplySiteBonuses(GameState& state);     // what the map sites the lord holds give
+void ApplyLordRatings(World& game);          // leadership, nobility and religion; the people's praise
+Long ChurchDemandFor(const GameState& state);  // the tithe the church asks
+void ChurchStep(World& game);                // the tithe, then the stake
+void ResearchStep(World& game);              // the research under way
+void GuardTrainingStep(World& game);         // the guards in training
+void TournamentResultStep(World& game);      // the tournament held this season
+void TournamentOfferStep(World& game);       // a tournament offered
+void DiseaseStep(World& game);               // epidemics and the people's health
+void ScoutStep(World& game);                 // the scout's mission
+void AssassinStep(World& game);              // the assassin's mission
+void TradeStep(World& game);                 // the trade agreed with the realm
+void UnrestStep(World& game);                // the people's revolt
+void HardTimesStep(World& game);             // the people ask the lord for gifts
 
 // The blacksmith's standing order: one batch a season while the wood and ore last.
 void BlacksmithWork(World& game);
