@@ -8,7 +8,7 @@
 
 namespace liege {
 
-// Makes every screen the game has known by its name. A screen that is neither
+// Registers the maker of every screen the game has. A screen that is neither
 // made nor listed as still to come is reported on the error output.
 void RegisterScreens(Game& game);
 

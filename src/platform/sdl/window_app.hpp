@@ -30,7 +30,7 @@ struct GameConfig {
 
 // What the window needs of the game's set-up.
 struct GameHooks {
-  std::function<void(Game&)> registerScreens;  // makes every screen known by name
+  std::function<void(Game&)> registerScreens;  // makes every screen of the game
   std::function<StartupReport(Game&)> start;   // the loading screen, the new county, the first save
   std::string mainScreen = "Camp1Frm";
 };

@@ -21,7 +21,7 @@ class CutterFrm final : public ui::Form {
   Material material_;
 };
 
-// The screen of a workplace, by name.
+// The screen of a workplace.
 ScreenId CutterScreen(Material material);
 
 // Main screen: a click on a cutter picture plays its sound and opens its

@@ -20,8 +20,8 @@ MsgButtons DefaultButtons(int mode);
 
 // Shows text 1:entry in the message box for `mode` with the given buttons and
 // returns once the player has answered; `MsgMode` is 0 again afterwards. The
-// plain form with the mode's own buttons is ShowMessageBox(game, mode, entry)
-// of core/screen_support. While the box is already open a second one cannot
+// plain form with the mode's own buttons is ShowMessageBox(world, mode, entry)
+// of core/world.hpp, which the rules use. While the box is already open a second one cannot
 // be shown: nothing happens and the game is left as it was.
 void ShowMessageBox(Game& game, int mode, int entry, MsgButtons buttons);
 // OK alone, or OK and No.
