@@ -1,4 +1,4 @@
-#include "economy/blacksmith.hpp"
+#include "screens/economy/blacksmith_screen.hpp"
 
 #include <gtest/gtest.h>
 

@@ -14,6 +14,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Runs the lines on a console and returns the JSON lines printed: every one,
+// or with `commandsOnly` the answers to the commands, events left out. Once per
+// console, as the end of the lines is the end of the input.
+std::vector<Json> RunConsole(ConsoleDriver& driver, std::ostringstream& out, std::istringstream& in,
+                             const std::string& lines, bool commandsOnly) {
+  out.str("");
+  in.clear();
+  in.str(lines);
+  driver.Run();
+  std::vector<Json> answers;
+  std::istringstream printed(out.str());
+  for (std::string line; std::getline(printed, line);)
+    if (Json j = Json::parse(line); !commandsOnly || j.contains("cmd")) answers.push_back(j);
+  return answers;
+}
+
+// A console on a started county without the game's screens.
 struct Console {
   test::TestGame t;
   std::ostringstream out;
@@ -21,18 +38,7 @@ struct Console {
   ConsoleDriver driver{t.game, out, in};
 
   Console() { StartLevel(t.game, [] {}); }
-
-  // Runs the lines and returns the JSON answers.
-  std::vector<Json> Run(const std::string& lines) {
-    out.str("");
-    in.clear();
-    in.str(lines);
-    driver.Run();
-    std::vector<Json> answers;
-    std::istringstream printed(out.str());
-    for (std::string line; std::getline(printed, line);) answers.push_back(Json::parse(line));
-    return answers;
-  }
+  std::vector<Json> Run(const std::string& lines) { return RunConsole(driver, out, in, lines, false); }
 };
 
 TEST(Console, EveryCommandGetsOneLineThatEchoesIt) {
@@ -75,7 +81,8 @@ TEST(Console, RefusedSavesAndLoadsAnswerWithAnErrorAndChangeNothing) {
   EXPECT_FALSE(fs::exists(c.t.dir.Path() / "x.s7_"));
 }
 
-// The console with the game's screens, as the program plays it.
+// The console with the game's screens, as the program plays it; its answers
+// are those to the commands.
 struct PlayedConsole {
   test::TestGame t;
   std::ostringstream out;
@@ -87,19 +94,7 @@ struct PlayedConsole {
     StartGame(t.game);
     ShowMainScreen(t.game);
   }
-  // The answer to each command line, events left out; once per console, as the
-  // end of the lines is the end of the input.
-  std::vector<Json> Run(const std::string& lines) {
-    out.str("");
-    in.clear();
-    in.str(lines);
-    driver.Run();
-    std::vector<Json> answers;
-    std::istringstream printed(out.str());
-    for (std::string line; std::getline(printed, line);)
-      if (Json j = Json::parse(line); j.contains("cmd")) answers.push_back(j);
-    return answers;
-  }
+  std::vector<Json> Run(const std::string& lines) { return RunConsole(driver, out, in, lines, true); }
 };
 
 // A loaded game is shown as after the load screen: the main screen's

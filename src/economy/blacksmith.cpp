@@ -4,25 +4,6 @@
 
 
 namespace liege {
-namespace {
-
-const std::array<SmithItem, kSmithItems> kItems{{
-    {"BowBtn", "BowLbl", "smith.bow", 49, {61}},
-    {"ClubBtn", "ClubLbl", "smith.club", 50, {62}},
-    {"SwordBtn", "SwordLbl", "smith.sword", 51, {63, 66, 70}},
-    {"HelebardBtn", "HelebardLbl", "smith.helebard", 52, {64}},
-    {"TwoHandBtn", "TwoHandLbl", "smith.twohand", 53, {65, 69}},
-    {"MaceBtn", "MaceLbl", "smith.mace", 54, {67}},
-    {"PikeBtn", "PikeLbl", "smith.pike", 55, {68}},
-    {"CrossBtn", "CrossLbl", "smith.cross", 56, {60}},
-    {"ChainMailBtn", "ChainMailLbl", "smith.chainmail", 57, {64, 65, 66}},
-    {"PlateBtn", "PlateLbl", "smith.plate", 58, {63, 67, 68, 69, 70}},
-    {"ShieldBtn", "ShieldLbl", "smith.shield", 59, {63, 67, 68}},
-}};
-
-}  // namespace
-
-const SmithItem& SmithItemInfo(int item) { return kItems.at(static_cast<std::size_t>(item - 1)); }
 
 int WeaponTableOf(int item) { return item == 1 ? 0 : item + 2; }
 

@@ -15,16 +15,6 @@ namespace liege {
 constexpr int kSmithItems = 11;  // bow, club, sword, halberd, two-handed sword, mace,
                                  // pike, cross, chain mail, plate armour, shield
 
-struct SmithItem {
-  const char* button;  // "BowBtn"
-  const char* store;   // the store's label on both screens, "BowLbl"
-  const char* art;     // the item's picture: "smith.bow"
-  int name;            // 4:name
-  std::array<int, 5> users;  // the soldiers who carry it, 4:user; 0 ends the list
-};
-
-// Item 1..11.
-const SmithItem& SmithItemInfo(int item);
 // The blacksmith table of `WeaponInfo` that item 1..11 uses: the bow the first,
 // the club to the shield the last ten.
 int WeaponTableOf(int item);

@@ -11,6 +11,7 @@
 #include "economy/cutters.hpp"
 #include "economy/fields.hpp"
 #include "economy/people.hpp"
+#include "economy/weather.hpp"
 
 namespace liege {
 namespace {
@@ -411,19 +412,10 @@ void BlacksmithWork(World& game) {
 void SeasonStep(World& game) {
   GameState& s = game.state;
   // The weather of the season just ended shows on the people.
-  switch (s.Season) {
-    case 1:
-      AddMood(s, 4);
-      ClearRuinedFields(game);
-      break;
-    case 2: AddMood(s, -2); break;
-    case 3:
-      AddMood(s, -4);
-      BlightStrike(game);
-      break;
-    case 4: AddMood(s, 2); break;
-    default: break;
-  }
+  if (s.Season >= 1 && s.Season <= 4) AddMood(s, SeasonChange(SeasonBefore(s.Season)));
+  // Autumn clears the ruined fields; in spring a blight may strike.
+  if (s.Season == 1) ClearRuinedFields(game);
+  if (s.Season == 3) BlightStrike(game);
 }
 
 void CountyChecks(World& game) {

@@ -9,5 +9,7 @@ namespace liege {
 // What season 1..4 (autumn, winter, spring, summer) does to happiness and health
 // when it ends; 0 for any other value.
 int SeasonChange(Byte season);
+// The season before season 1..4: summer before autumn.
+Byte SeasonBefore(Byte season);
 
 }  // namespace liege

@@ -32,6 +32,15 @@ constexpr const char* kSoldierLabels[kSoldierLines] = {"SoldierListLbl", "Soldie
 constexpr Integer kTutorialOpenStep = 41;
 constexpr Integer kTutorialOrderStep = 42;
 
+bool IsItem(int item) { return item >= 1 && item <= kSmithItems; }
+
+// The armoury's label of the item's name beside its store: "BowNameLbl".
+std::string NameLabel(const SmithItem& item) {
+  const std::string store = item.store;
+  return store.substr(0, store.size() - 3) + "NameLbl";
+}
+
+
 const std::array<SmithItem, kSmithItems> kItems{{
     {"BowBtn", "BowLbl", "smith.bow", 49, {61}},
     {"ClubBtn", "ClubLbl", "smith.club", 50, {62}},
@@ -46,15 +55,9 @@ const std::array<SmithItem, kSmithItems> kItems{{
     {"ShieldBtn", "ShieldLbl", "smith.shield", 59, {63, 67, 68}},
 }};
 
-bool IsItem(int item) { return item >= 1 && item <= kSmithItems; }
-
-// The armoury's label of the item's name beside its store: "BowNameLbl".
-std::string NameLabel(const SmithItem& item) {
-  const std::string store = item.store;
-  return store.substr(0, store.size() - 3) + "NameLbl";
-}
-
 }  // namespace
+
+const SmithItem& SmithItemInfo(int item) { return kItems.at(static_cast<std::size_t>(item - 1)); }
 
 // ---------------------------------------------------------------------------
 // The blacksmith.

@@ -1,4 +1,5 @@
-// The screens of blacksmith.
+// The blacksmith (`BlacksmithFrm`), where the lord places the smithy's standing
+// order, and the armoury (`ArmouryFrm`), where the finished items lie.
 #pragma once
 
 #include "economy/blacksmith.hpp"
@@ -6,6 +7,18 @@
 #include "ui/form.hpp"
 
 namespace liege {
+
+// How an item of the smithy looks on the blacksmith and armoury screens.
+struct SmithItem {
+  const char* button;  // "BowBtn"
+  const char* store;   // the store's label on both screens, "BowLbl"
+  const char* art;     // the item's picture: "smith.bow"
+  int name;            // 4:name
+  std::array<int, 5> users;  // the soldiers who carry it, 4:user; 0 ends the list
+};
+
+// Item 1..11.
+const SmithItem& SmithItemInfo(int item);
 
 class BlacksmithFrm final : public ui::Form {
  public:

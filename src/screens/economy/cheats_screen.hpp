@@ -1,4 +1,4 @@
-// The screens of cheats.
+// The phrase box (`CheatFrm`) and the list of phrases (`CheatListFrm`).
 #pragma once
 
 #include "economy/cheats.hpp"

@@ -1,4 +1,5 @@
-// The screens of church.
+// The church (`ReligionFrm`): the question the end of turn opens it for, and
+// the lord's answer.
 #pragma once
 
 #include "economy/church.hpp"

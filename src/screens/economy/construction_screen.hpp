@@ -1,4 +1,6 @@
-// The screens of construction.
+// The construction screen (`BuildFrm`), the seat (`CastleFrm`), the seat's
+// construction site (`BuildingFrm`), and the villages and windmills on the map
+// with their attack and plunder buttons.
 #pragma once
 
 #include "economy/construction.hpp"

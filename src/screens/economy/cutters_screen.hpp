@@ -1,4 +1,5 @@
-// The screens of cutters.
+// The workplace screens (`WoodFrm`, `Stonefrm`, `OreFrm`) and the cutters' pictures
+// on the main screen's map.
 #pragma once
 
 #include "economy/cutters.hpp"

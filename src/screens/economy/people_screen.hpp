@@ -1,4 +1,5 @@
-// The screens of people.
+// The tax screen (`TaxFrm`) and the people screen (`PeopleFrm`): the rate, the
+// food eaten and what moves the people's mood.
 #pragma once
 
 #include "economy/people.hpp"

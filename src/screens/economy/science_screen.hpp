@@ -1,4 +1,5 @@
-// The screens of science.
+// The science screen (`ScienceFrm`): the research on offer, its price, and
+// giving up the research under way.
 #pragma once
 
 #include "economy/science.hpp"

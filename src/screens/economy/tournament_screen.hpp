@@ -1,4 +1,4 @@
-// The screens of tournament.
+// The tournament screen (`TournamentFrm`): the fee, the wager and the offer.
 #pragma once
 
 #include "economy/tournament.hpp"

@@ -20,7 +20,6 @@ constexpr int kClose = 86;        // 3:86
 
 struct SeasonLook {
   const char* art;      // the season's animation
-  int change;           // happiness and health when it ends
   int name;             // 4:name
   int before;           // 4:name of the season before it
   std::array<const char*, 2> sounds;
@@ -28,10 +27,10 @@ struct SeasonLook {
 
 // Autumn, winter, spring, summer.
 constexpr std::array<SeasonLook, 4> kSeasons{{
-    {"weather.autumn", -2, 33, 34, {"rain01.wav", "thunder02.wav"}},
-    {"weather.winter", -4, 35, 33, {"cave01.wav", nullptr}},
-    {"weather.spring", 2, 36, 35, {"dolmen01.wav", nullptr}},
-    {"weather.summer", 4, 34, 36, {"dolmen01.wav", nullptr}},
+    {"weather.autumn", 33, 34, {"rain01.wav", "thunder02.wav"}},
+    {"weather.winter", 35, 33, {"cave01.wav", nullptr}},
+    {"weather.spring", 36, 35, {"dolmen01.wav", nullptr}},
+    {"weather.summer", 34, 36, {"dolmen01.wav", nullptr}},
 }};
 
 const SeasonLook* LookOf(Byte season) {
@@ -82,7 +81,7 @@ void WeatherFrm::Activate() {
   anim.art = game_.session.Options.AnimatedS ? look->art : "";
   ShowText(game_, name, 4, look->name);
   ShowText(game_, before, 4, look->before);
-  change.SetPlain(ChangeFigure(look->change));
+  change.SetPlain(ChangeFigure(SeasonChange(game_.state.Season)));
 }
 
 void RegisterWeatherScreens(Game& game) {

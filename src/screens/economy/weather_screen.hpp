@@ -1,4 +1,5 @@
-// The screens of weather.
+// The weather screen (`WeatherFrm`): the season, the one before it and what
+// its weather does to the people.
 #pragma once
 
 #include "economy/weather.hpp"
