@@ -9,12 +9,6 @@ namespace liege {
 
 constexpr int kHighestTaxRate = 100;
 
-std::string ChangeFigure(long long change) {
-  if (change > 0) return "+" + std::to_string(change);
-  if (change < 0) return "- " + std::to_string(-change);
-  return "0";
-}
-
 Long TaxIncome(const GameState& state) { return Int(static_cast<double>(state.TaxRate) * state.People / 200.0); }
 Long TaxBurden(const GameState& state) { return Int(state.TaxRate / 4.0); }
 Long MeatRation(const GameState& state) { return Fix(state.People / 12.0); }

@@ -7,14 +7,10 @@
 // are fed meat, crops or both.
 #pragma once
 
-#include <string>
 
 #include "core/world.hpp"
 
 namespace liege {
-
-// A change of happiness as the screens write it: "+5", "- 10", or "0".
-std::string ChangeFigure(long long change);
 
 // Gold the taxes bring in a season: Int(TaxRate x People / 200).
 Long TaxIncome(const GameState& state);

@@ -15,4 +15,10 @@ void AdvanceTutorialAt(GameState& s, Integer step) {
   if (s.Level == kTutorialLevel && s.TutorialStep == step) s.TutorialStep = Wrap16(s.TutorialStep + 1);
 }
 
+std::string ChangeFigure(long long change) {
+  if (change > 0) return "+" + std::to_string(change);
+  if (change < 0) return "- " + std::to_string(-change);
+  return "0";
+}
+
 }  // namespace liege
