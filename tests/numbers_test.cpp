@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/rng.hpp"
 
 namespace liege {
@@ -43,6 +45,27 @@ TEST(Numbers, OutOfRangeConversionsSaturateInsteadOfBreaking) {
   EXPECT_EQ(CLng(1e12), 2147483647);
   EXPECT_EQ(Int(-1e12), -2147483647 - 1);
   EXPECT_EQ(Fix(std::nan("")), 0);
+}
+
+TEST(Numbers, StoresStopAtTheLimitsOfALong) {
+  constexpr Long kMost = std::numeric_limits<Long>::max();
+  constexpr Long kLeast = std::numeric_limits<Long>::min();
+  struct Case {
+    Long store;
+    std::int64_t change;
+    Long sum;
+  };
+  const Case cases[] = {
+      {12000, 200, 12200}, {100, -300, -200},                      // the plain sum, debt included
+      {kMost - 10, 5, kMost - 5}, {kMost - 10, 200, kMost}, {kMost, kMost, kMost},
+      {kLeast + 10, -300, kLeast}, {kLeast, kLeast, kLeast}, {kMost, kLeast, -1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SaturatingAdd(c.store, c.change), c.sum) << c.store << " + " << c.change;
+    Long store = c.store;
+    AddToStore(store, c.change);
+    EXPECT_EQ(store, c.sum);
+  }
 }
 
 TEST(RandomNumbers, ASeedReplaysTheWholeSequenceIncludingReseeds) {

@@ -6,6 +6,7 @@
 // roundings are written once.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -54,5 +55,18 @@ inline Integer CInt(double x) { return static_cast<Integer>(CLng(x)); }
 // Stores into an Integer field: whole numbers wrap at 16 bits.
 inline Integer Wrap16(Long x) { return static_cast<Integer>(x); }
 inline Byte Wrap8(Long x) { return static_cast<Byte>(x); }
+
+// Adds to a Long store (gold, the materials, the food, the people). Unlike the
+// Integers, the stores do not wrap: the sum is taken in full width and stops at
+// the limits of a Long, so a treasury at 2147483647 stays there whatever comes
+// in, and a store never turns from riches into debt. A real county stays far
+// below the limits (a save holds at most kStoreLimit, save_layout.hpp), where
+// this is the plain sum.
+inline Long SaturatingAdd(Long store, std::int64_t change) {
+  const std::int64_t sum = static_cast<std::int64_t>(store) + change;
+  return static_cast<Long>(std::clamp<std::int64_t>(sum, std::numeric_limits<Long>::min(),
+                                                    std::numeric_limits<Long>::max()));
+}
+inline void AddToStore(Long& store, std::int64_t change) { store = SaturatingAdd(store, change); }
 
 }  // namespace liege

@@ -17,7 +17,7 @@ void AddTo(Integer& rating, int change) { rating = Wrap16(rating + change); }
 bool PayTithe(World& world) {
   GameState& s = world.state;
   if (s.Gold < s.ChurchDemand) return false;
-  s.Gold -= s.ChurchDemand;
+  AddToStore(s.Gold, -static_cast<std::int64_t>(s.ChurchDemand));
   AddTo(s.Religion, 3);
   AddTo(s.Nobility, 1);
   PostMessage(world, kCountyAffairs, kTithePaid);
@@ -29,8 +29,8 @@ void RefuseTithe(World& world) {
   AddTo(s.Happiness, kRefuseHappiness);
   AddTo(s.Religion, -4);
   AddTo(s.Nobility, -1);
-  s.Crops -= 300;
-  s.Meat -= 10;
+  AddToStore(s.Crops, -300);
+  AddToStore(s.Meat, -10);
   PostMessage(world, kCountyAffairs, kTitheRefused);
 }
 

@@ -68,9 +68,9 @@ OrderRefusal OrderBuilding(GameState& s, const BalanceTables& t, int building) {
   }
   s.BuildingInProgress = static_cast<Byte>(building);
   s.BuildSeasonsLeft = Wrap8(cost[0]);
-  s.Gold -= cost[1];
-  s.Wood -= cost[2];
-  s.Stone -= cost[3];
+  AddToStore(s.Gold, -cost[1]);
+  AddToStore(s.Wood, -cost[2]);
+  AddToStore(s.Stone, -cost[3]);
   return OrderRefusal::None;
 }
 
@@ -78,9 +78,9 @@ bool CancelBuilding(GameState& s, const BalanceTables& t) {
   if (s.BuildSeasonsLeft == kNone) return false;
   if (IsBuilding(s.BuildingInProgress)) {
     const auto& cost = CostsOf(t, s.BuildingInProgress);
-    s.Gold += cost[1];
-    s.Wood += cost[2];
-    s.Stone += cost[3];
+    AddToStore(s.Gold, cost[1]);
+    AddToStore(s.Wood, cost[2]);
+    AddToStore(s.Stone, cost[3]);
   }
   s.BuildingInProgress = 0;
   s.BuildSeasonsLeft = kNone;
@@ -154,10 +154,10 @@ Byte& PlaceState(GameState& s, int place) {
 void PlunderVillage(GameState& s, int village) {
   if (village < 1 || village > 3) return;
   const Long owners = village == 1 ? s.People : village == 2 ? s.Rival1.People : s.Rival2.People;
-  s.Gold += Fix(static_cast<double>(owners) * 25 / 100);
+  AddToStore(s.Gold, Fix(static_cast<double>(owners) * 25 / 100));
   PlaceState(s, village) = 3;
   if (village == 1) {
-    s.People -= Fix(static_cast<double>(s.People) * 25 / 100);
+    AddToStore(s.People, -Fix(static_cast<double>(s.People) * 25 / 100));
     s.Happiness = Wrap16(s.Happiness - 35);
   } else {
     s.Diplo = Wrap16(s.Diplo - 5);

@@ -20,7 +20,7 @@ SlotAnswer ClickSlot(GameState& s, const BalanceTables& t, Material material, in
     if (s.FreePeople < crew) return SlotAnswer::ShortOfPeople;
     w.workers = Wrap16(w.workers + crew);
     w.cutters = Wrap16(w.cutters + 1);
-    s.FreePeople -= crew;
+    AddToStore(s.FreePeople, -crew);
     taken = 1;
     return SlotAnswer::Taken;
   }
@@ -28,7 +28,7 @@ SlotAnswer ClickSlot(GameState& s, const BalanceTables& t, Material material, in
   // the county's people for the moment; the end of turn counts them again.
   w.workers = Wrap16(w.workers - crew);
   w.cutters = Wrap16(w.cutters - 1);
-  s.FreePeople += crew;
+  AddToStore(s.FreePeople, crew);
   taken = 0;
   return SlotAnswer::Freed;
 }
@@ -36,7 +36,7 @@ SlotAnswer ClickSlot(GameState& s, const BalanceTables& t, Material material, in
 void AddMaterialIncome(GameState& s, const BalanceTables& t) {
   for (Material material : kMaterials) {
     Workplace w = WorkplaceOf(s, t, material);
-    w.store += w.bonus + Wrap16(w.info[0] * w.cutters);
+    AddToStore(w.store, w.bonus + Wrap16(w.info[0] * w.cutters));
   }
 }
 

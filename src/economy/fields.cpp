@@ -46,7 +46,7 @@ void ClsFields::SetWorkers(Byte use) {
     case 43: leased = -1; break;                                                            // leased -> ruined
     default: return;                                                                        // no change of workers
   }
-  s.FreePeople += freed;
+  AddToStore(s.FreePeople, freed);
   s.CropWorkers = Wrap16(s.CropWorkers + cropWorkers);
   s.CattleWorkers = Wrap16(s.CattleWorkers + cattleWorkers);
   s.LeasedFields = Wrap8(s.LeasedFields + leased);
@@ -84,12 +84,12 @@ void ClsFields::CalcFood() {
     case 1:
       // The harvest: every crop field brings in its yield.
       for (int field = 1; field <= kFields; ++field)
-        if (UseOf(s, field) == kFieldCrops) s.Crops += s.CropYield;
+        if (UseOf(s, field) == kFieldCrops) AddToStore(s.Crops, s.CropYield);
       break;
     case 2:
       // The herds are slaughtered for the winter.
       for (int field = 1; field <= kFields; ++field)
-        if (UseOf(s, field) == kFieldCattle) s.Meat += s.CattleYield;
+        if (UseOf(s, field) == kFieldCattle) AddToStore(s.Meat, s.CattleYield);
       break;
     default: break;
   }

@@ -74,25 +74,25 @@ void BirthsAndDeaths(World& world) {
   world.rng.ReseedFromClock();
   // A small county about holds its own; a large one loses more than are born.
   if (s.People < 5000) {
-    s.People += Int(world.rng.Next() * 30 + 230);
-    s.People -= Int(world.rng.Next() * 30 + 230);
+    AddToStore(s.People, Int(world.rng.Next() * 30 + 230));
+    AddToStore(s.People, -Int(world.rng.Next() * 30 + 230));
   } else {
-    s.People += Int(world.rng.Next() * 5 + 20);
-    s.People -= Int(world.rng.Next() * 150 + 300);
+    AddToStore(s.People, Int(world.rng.Next() * 5 + 20));
+    AddToStore(s.People, -Int(world.rng.Next() * 150 + 300));
   }
 }
 
 void PeopleMood(World& world) {
   GameState& s = world.state;
   // Content people stay and draw others; unhappy ones leave.
-  if (s.Happiness < 25) s.People -= Int(world.rng.Next() * 30 + 60);
-  else if (s.Happiness < 50) s.People -= Int(world.rng.Next() * 20 + 50);
-  else if (s.Happiness < 75) s.People += Int(world.rng.Next() * 20 + 50);
-  else s.People += Int(world.rng.Next() * 30 + 60);
+  if (s.Happiness < 25) AddToStore(s.People, -Int(world.rng.Next() * 30 + 60));
+  else if (s.Happiness < 50) AddToStore(s.People, -Int(world.rng.Next() * 20 + 50));
+  else if (s.Happiness < 75) AddToStore(s.People, Int(world.rng.Next() * 20 + 50));
+  else AddToStore(s.People, Int(world.rng.Next() * 30 + 60));
 }
 
 void CountFreePeople(GameState& s) {
-  s.FreePeople = s.People - Wrap16(s.OreWorkers + s.StoneWorkers + s.WoodWorkers + s.CattleWorkers + s.CropWorkers);
+  s.FreePeople = SaturatingAdd(s.People, -Wrap16(s.OreWorkers + s.StoneWorkers + s.WoodWorkers + s.CattleWorkers + s.CropWorkers));
 }
 
 void ChangeTaxRate(GameState& s, int step) {

@@ -21,16 +21,16 @@ bool StartResearch(GameState& s, Long level, const ResearchPrice& price) {
   if (s.Gold < price.gold || s.Ore < price.ore) return false;
   // The higher the level, the longer the scholars take.
   s.ScienceTurnsLeft = Wrap8(Int(level / 3.0));
-  s.Gold -= price.gold;
-  s.Ore -= price.ore;
+  AddToStore(s.Gold, -static_cast<std::int64_t>(price.gold));
+  AddToStore(s.Ore, -static_cast<std::int64_t>(price.ore));
   return true;
 }
 
 bool GiveUpResearch(GameState& s, const ResearchPrice& price) {
   if (!ResearchRunning(s)) return false;
   s.ScienceTurnsLeft = kNone;
-  s.Gold += price.gold;
-  s.Ore += price.ore;
+  AddToStore(s.Gold, price.gold);
+  AddToStore(s.Ore, price.ore);
   return true;
 }
 

@@ -78,11 +78,11 @@ void ApplySiteBonuses(GameState& s) {
     // The tavern cheers the soldiers, and their ale is paid for every man.
     AddMoral(s, 4);
     s.Happiness = Plus(s.Happiness, 2);
-    s.Gold -= Wrap16(s.ArmySize[0] + s.ArmySize[1] + s.ArmySize[2]);
+    AddToStore(s.Gold, -Wrap16(s.ArmySize[0] + s.ArmySize[1] + s.ArmySize[2]));
   }
   if (held(kHBattlefield)) {
-    s.Ore += 100;
-    s.Wood += 200;
+    AddToStore(s.Ore, 100);
+    AddToStore(s.Wood, 200);
   }
 }
 
@@ -116,7 +116,7 @@ void ApplyLordRatings(World& game) {
   TurnMemory& memory = game.session.turn;
   const Long average = Fix((static_cast<Long>(s.Leadership) + s.Nobility + s.Diplo + s.Religion) / 4.0);
   if (average >= 50) {
-    s.People += 15;
+    AddToStore(s.People, 15);
     s.Happiness = Plus(s.Happiness, 2);
     AddMoral(s, 1);
     s.Nobility = Plus(s.Nobility, 1);
@@ -163,10 +163,10 @@ void ResearchStep(World& game) {
   s.ScienceLevel = Wrap8(s.ScienceLevel + 1);
   // Each new level pays with its own number: people, food, cheer, health and engineers.
   const Long level = s.ScienceLevel;
-  s.People += level * 75;
+  AddToStore(s.People, level * 75);
   // The crops' reward is reckoned as an Integer: from level 132 on it wraps below nothing.
-  s.Crops += Wrap16(level * 250);
-  s.Meat += level * 13;
+  AddToStore(s.Crops, Wrap16(level * 250));
+  AddToStore(s.Meat, level * 13);
   s.Happiness = Plus(s.Happiness, 12);
   s.Health = Plus(s.Health, 6);
   s.EngineersAvailable = Plus(s.EngineersAvailable, level);
@@ -200,7 +200,7 @@ void TournamentResultStep(World& game) {
   } else {
     // The wager comes back threefold, counted in full width.
     PostMessage(game, kCountyAffairs, kTournamentWon);
-    s.Gold += 3 * static_cast<Long>(s.TournamentBet);
+    AddToStore(s.Gold, 3 * static_cast<Long>(s.TournamentBet));
     s.Nobility = Plus(s.Nobility, 2);
   }
   s.Happiness = Plus(s.Happiness, 20);
@@ -216,7 +216,7 @@ void TournamentOfferStep(World& game) {
 
 void DiseaseStep(World& game) {
   GameState& s = game.state;
-  const auto lose = [&s](int percent) { s.People -= Fix(static_cast<double>(s.People) * percent / 100); };
+  const auto lose = [&s](int percent) { AddToStore(s.People, -Fix(static_cast<double>(s.People) * percent / 100)); };
   // Epidemics come and go with the years.
   if (s.Turn % 45 == 0) s.Health = 25;
   if (s.Turn % 58 == 0) s.Health = Plus(s.Health, 55);
@@ -236,7 +236,7 @@ void DiseaseStep(World& game) {
   if (s.Health < 11) {
     lose(35);
   } else if (s.Health > 50) {
-    s.People += Fix(static_cast<double>(s.People) * 5 / 100);
+    AddToStore(s.People, Fix(static_cast<double>(s.People) * 5 / 100));
     memory.PlagueShown = false;
   }
 }
@@ -356,7 +356,7 @@ void UnrestStep(World& game) {
   if (s.Revolt) {
     // The rebels plunder every store each season until they are beaten.
     const Long plunder = Int(Wrap16(s.RevoltStrength1 + s.RevoltStrength2) / 2.0);
-    for (Long* store : {&s.Gold, &s.Crops, &s.Meat, &s.Wood, &s.Stone, &s.Ore}) *store -= plunder;
+    for (Long* store : {&s.Gold, &s.Crops, &s.Meat, &s.Wood, &s.Stone, &s.Ore}) AddToStore(*store, -plunder);
   }
 }
 
@@ -405,8 +405,8 @@ void BlacksmithWork(World& game) {
   }
   Integer& store = ItemStore(s, item);
   store = Plus(store, info[0]);
-  s.Wood -= info[1];
-  s.Ore -= info[2];
+  AddToStore(s.Wood, -info[1]);
+  AddToStore(s.Ore, -info[2]);
 }
 
 void SeasonStep(World& game) {
