@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 
 #include "core/new_level.hpp"
@@ -40,22 +41,40 @@ class OffsetVisitor {
 };
 
 // Gives every field a different value, so that a field packed into the wrong
-// place cannot come back right.
+// place cannot come back right; a value outside the field's saved range is
+// folded into it.
 class FillVisitor {
  public:
-  void Field(const char*, Byte& v, int = -1, int = -1) { v = static_cast<Byte>(Next()); }
-  void Field(const char*, Integer& v, int = -1, int = -1) { v = static_cast<Integer>(Next() * 251 - 30000); }
+  void Field(const char* name, Byte& v, int = -1, int = -1) { v = static_cast<Byte>(Fit(name, Next())); }
+  void Field(const char* name, Integer& v, int = -1, int = -1) {
+    v = static_cast<Integer>(Fit(name, Next() * 251 - 30000));
+  }
   void Field(const char*, bool& v, int = -1, int = -1) { v = Next() % 2 == 1; }
-  void Field(const char*, Long& v, int = -1, int = -1) { v = static_cast<Long>(Next() * 1000003 - 70000000); }
-  void Field(const char*, Single& v, int = -1, int = -1) { v = static_cast<Single>(Next()) * 0.25f - 50.0f; }
+  void Field(const char* name, Long& v, int = -1, int = -1) { v = static_cast<Long>(Fit(name, Next() * 1000003LL - 70000000)); }
+  void Field(const char* name, Single& v, int = -1, int = -1) {
+    v = static_cast<Single>(Fit(name, Next())) * 0.25f - 50.0f;
+  }
   void Low16(const char*, Long& v) { v = static_cast<Long>(Next() * 97 - 20000); }  // fits 16 bits
   void Reserved() {}
   template <class F>
-  void Group(const char*, F&& fields) { fields(); }
+  void Group(const char* name, F&& fields) {
+    const std::string outer = prefix_;
+    prefix_ = outer + name + ".";
+    fields();
+    prefix_ = outer;
+  }
 
  private:
   int Next() { return ++counter_ % 200; }
+  long long Fit(const char* name, long long raw) const {
+    const SavedRange* range = SavedRangeOf(prefix_ + name);
+    if (range == nullptr || range->Holds(static_cast<double>(raw))) return raw;
+    const auto lowest = static_cast<long long>(range->lowest);
+    const auto span = static_cast<long long>(range->highest) - lowest + 1;
+    return lowest + ((raw % span) + span) % span;
+  }
   int counter_ = 0;
+  std::string prefix_;
 };
 
 GameState FilledState() {
@@ -180,8 +199,8 @@ TEST(SaveRecord, RecordsThatAreNotASaveOfThisLevelChangeNothing) {
       {{}, UnpackResult::Kind::Damaged, "0 bytes"},
       {withByte(0, 5), UnpackResult::Kind::OtherLevel, ""},
       {withByte(1, 3), UnpackResult::Kind::Damaged, "byte offset 1: a yes/no value"},
-      {withByte(6, 9), UnpackResult::Kind::Damaged, "the season is 9"},
-      {withByte(325, 5), UnpackResult::Kind::Damaged, "a field is in state 5"},
+      {withByte(6, 9), UnpackResult::Kind::Damaged, "byte offset 6: Season is 9"},
+      {withByte(325, 5), UnpackResult::Kind::Damaged, "byte offset 325: FieldState[0] is 5"},
       {withBytes(100, {0x80, 0x7F}), UnpackResult::Kind::Damaged, "byte offset 98: Moral is not a number"},
   };
   for (const auto& c : cases) {
@@ -196,6 +215,75 @@ TEST(SaveRecord, RecordsThatAreNotASaveOfThisLevelChangeNothing) {
     EXPECT_NE(result.message.find(c.message), std::string::npos) << result.message;
     EXPECT_EQ(state, before);
     EXPECT_EQ(session.PrevLevel, 1);
+  }
+}
+
+// A save is refused at the first field that holds what no county can: the
+// message names the field and its offset, and nothing of the game changes. The
+// edges of each range still load.
+TEST(SaveRecord, FieldsOutsideWhatACountyHoldsAreRefusedWhereTheyStand) {
+  struct Case {
+    const char* what;
+    void (*change)(GameState&);
+    std::string message;  // empty: the save loads
+  };
+  const Case cases[] = {
+      {"a store at the Long limit", [](GameState& s) { s.Wood = 2147483647; },
+       "x.s7_, byte offset 17: Wood is 2147483647, a county holds 0..1000000000"},
+      {"a store in debt", [](GameState& s) { s.Gold = -1; }, "byte offset 13: Gold is -1"},
+      {"the people past the limit", [](GameState& s) { s.People = kStoreLimit + 1; }, "byte offset 37: People is"},
+      {"a negative army", [](GameState& s) { s.ArmySize[1] = -5; }, "byte offset 181: ArmySize[1] is -5"},
+      {"a negative weapon store", [](GameState& s) { s.Swords = -1; }, "byte offset 161: Swords is -1"},
+      {"a slot byte of 255", [](GameState& s) { s.WoodSlot[2] = 255; }, "byte offset 130: WoodSlot[2] is 255, a county holds 0..1"},
+      {"a waypoint that does not exist", [](GameState& s) { s.ArmyState[0] = 47; },
+       "byte offset 117: ArmyState[0] is 47, a county holds 0..0 or a waypoint"},
+      {"a waypoint beyond the map", [](GameState& s) { s.ArmyState[2] = 64; }, "byte offset 119: ArmyState[2] is 64"},
+      {"a building that takes too long", [](GameState& s) { s.BuildSeasonsLeft = 17; },
+       "byte offset 278: BuildSeasonsLeft is 17, a county holds 0..16 or 200"},
+      {"a blacksmith's item beyond his table", [](GameState& s) { s.ProducingItem = 12; }, "byte offset 151: ProducingItem is 12"},
+      {"a rival in debt", [](GameState& s) { s.Rival1.Gold = -7; }, "byte offset 375: Rival1.Gold is -7"},
+      {"an outlaw band short of men", [](GameState& s) { s.OutlawArmies.Soldiers[0][1] = -1; },
+       "byte offset 621: OutlawArmies.Soldiers[0][1] is -1"},
+      {"morale beyond any season", [](GameState& s) { s.Moral = 250.5f; }, "byte offset 98: Moral is 250.5"},
+      // The edges: all of these load.
+      {"full stores", [](GameState& s) { s.Gold = s.Wood = s.People = s.PrevCrops = kStoreLimit; }, ""},
+      {"idle builders and a last waypoint", [](GameState& s) { s.BuildSeasonsLeft = kNone; s.ArmyState = {63, 1, 0}; }, ""},
+      {"free people short after deaths", [](GameState& s) { s.FreePeople = -250; }, ""},
+      {"a village burnt and the outpost held", [](GameState& s) { s.Village2State = 6; s.OutpostOwner = kNone; }, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameState saved = FilledState();
+    c.change(saved);
+    GameState state = FilledState();
+    state.Gold = 123;
+    Session session;
+    session.PrevLevel = 1;
+    const GameState before = state;
+    const UnpackResult result = UnpackSaveRecord(PackSaveRecord(saved), "Save Game/x.s7_", state, session);
+    if (c.message.empty()) {
+      EXPECT_EQ(result.kind, UnpackResult::Kind::Loaded) << result.message;
+      saved.BattleArmy = before.BattleArmy;
+      EXPECT_EQ(state, saved);
+      continue;
+    }
+    EXPECT_EQ(result.kind, UnpackResult::Kind::Damaged);
+    EXPECT_NE(result.message.find(c.message), std::string::npos) << result.message;
+    EXPECT_EQ(state, before);
+    EXPECT_EQ(session.PrevLevel, 1);
+  }
+}
+
+// Every name in the table of ranges is a field of the record, so that no range
+// is lost to a misspelt name, and every range leaves the rules room to add.
+TEST(SaveRecord, EveryRangeNamesASavedField) {
+  OffsetVisitor offsets;
+  const GameState fresh;
+  VisitSaveRecord(offsets, fresh);
+  for (const SavedRange& range : kSavedRanges) {
+    EXPECT_TRUE(offsets.first.contains(std::string(range.field))) << range.field;
+    EXPECT_LE(range.lowest, range.highest) << range.field;
+    EXPECT_LE(range.highest, static_cast<double>(std::numeric_limits<Long>::max()) / 2) << range.field;
   }
 }
 

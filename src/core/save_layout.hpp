@@ -12,14 +12,150 @@
 //   Low16(name, longValue)              a Long of which the record keeps 16 bits
 //   Reserved()                          the spare byte, written as 0
 //   Group(name, fn)                     the fields fn visits belong to `name`
+//
+// kSavedRanges below gives, next to the layout, the values a real county can
+// hold in each saved field; the unpacker refuses a record with any other.
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "core/game_state.hpp"
+#include "core/waypoints.hpp"
 
 namespace liege {
 
 constexpr std::size_t kSaveRecordSize = 792;
 constexpr std::size_t kBattleHandOffOffset = 767;  // from here to the end: written, never read back
+
+// The most a store (gold, materials, food, people) holds in a saved county. The
+// richest county the rules can build in hundreds of seasons stays far below;
+// kept far below the limit of a Long, so that no season's income, reward or
+// plunder added to a loaded store can reach it.
+constexpr Long kStoreLimit = 1'000'000'000;
+constexpr Long kIntegerMost = 32767;
+
+// The values a saved field can hold in a real county: lowest..highest, and
+// besides them 200 (none, idle), 100 (done, standing) or a waypoint of the road
+// network where a field says so. `field` is the game name; a field inside a
+// group is named "Group.Name" (the per-army and per-entry fields share one
+// range). A field not in the table may hold any value of its type: what the
+// rules do with it cannot leave its type (flags, Integers that wrap, Bytes the
+// rules only compare), or the rules that give it its meaning (the rival lords,
+// the armies on the map, the tutorial) are the ones to bound it.
+struct SavedRange {
+  std::string_view field;
+  double lowest, highest;  // a double holds every Byte, Integer, Long and Single exactly
+  bool orNone = false;
+  bool orDone = false;
+  bool orWaypoint = false;
+
+  bool Holds(double value) const {
+    return (value >= lowest && value <= highest) || (orNone && value == kNone) || (orDone && value == kDone) ||
+           (orWaypoint && value == static_cast<int>(value) && IsWaypoint(static_cast<int>(value)));
+  }
+};
+
+namespace detail {
+constexpr SavedRange Span(std::string_view field, double lowest, double highest) { return {field, lowest, highest}; }
+// A countdown or a state that rests at 200 when nothing runs.
+constexpr SavedRange SpanOrNone(std::string_view field, double lowest, double highest) {
+  return {field, lowest, highest, true};
+}
+constexpr SavedRange Store(std::string_view field) { return {field, 0, kStoreLimit}; }
+constexpr SavedRange Count(std::string_view field) { return {field, 0, kIntegerMost}; }
+}  // namespace detail
+
+inline constexpr auto kSavedRanges = [] {
+  using detail::Count, detail::Span, detail::SpanOrNone, detail::Store;
+  constexpr double kPerCutterSlot[] = {260, 300, 185};  // people bound per wood, stone, ore slot
+  return std::array{
+      // Level and turn. The player's sieges run below 50 seasons.
+      Span("Turn", 1, 200), Span("Season", 1, 4),
+      SpanOrNone("Rival1Siege", 0, 49), SpanOrNone("Rival2Siege", 0, 49),
+      // The stores: never below nothing (the main screen and the end of turn
+      // raise them to 0), never near the limit of a Long.
+      Store("Gold"), Store("Wood"), Store("Stone"), Store("Ore"), Store("Crops"), Store("Meat"), Store("People"),
+      Store("PrevGold"), Store("PrevWood"), Store("PrevStone"), Store("PrevOre"), Store("PrevCrops"),
+      Store("PrevMeat"), Store("PrevPeople"),
+      // The free people are the people less the workers: a season of deaths
+      // can leave them below nothing until the next count.
+      Span("FreePeople", -kStoreLimit, kStoreLimit),
+      // Clamped by the main screen and at the end of every season.
+      Span("Happiness", 0, 100), Span("Health", 0, 100), Span("PrevHappiness", 0, 100),
+      Span("PrevHealth", 0, 100), Span("TaxRate", 0, 100),
+      // Countdowns of research, guards, scouts and assassins: 200 when idle.
+      Span("ScienceTurnsLeft", 0, 200), Span("GuardTurnsLeft", 0, 200), Span("ScoutTurnsLeft", 0, 200),
+      Span("AssassinTurnsLeft", 0, 200),
+      // Ten fields: a crop field binds 100 workers, a herd 45.
+      Span("CropWorkers", 0, kFields * 100), Span("CattleWorkers", 0, kFields * 45),
+      // Morale is clamped to -100..100 each season; a banner found or a gift
+      // refused moves it by 25 at most between seasons.
+      Span("Moral", -200, 200),
+      Span("TournamentBet", 0, 32700),
+      // The thieves' guild's shares: 100..199 while it stays, 0 once it is gone.
+      Span("GoldBonus", 0, 199), Span("WoodBonus", 0, 199), Span("StoneBonus", 0, 199), Span("OreBonus", 0, 199),
+      Span("ArmyInCastle", 0, kArmies), Span("LeasedFields", 0, kFields),
+      // An army stands on a waypoint; an army that does not exist on 0.
+      SavedRange{"ArmyState", 0, 0, false, false, true},
+      Span("ArmyFacing", 1, 8), Span("SelectedArmy", 0, kArmies),
+      // The cutters: five slots, each taken (1) or free (0), each binding a crew.
+      Span("WoodWorkers", 0, kCutterSlots * kPerCutterSlot[0]), Span("WoodCutters", 0, kCutterSlots),
+      Span("WoodSlot", 0, 1), Span("StoneWorkers", 0, kCutterSlots * kPerCutterSlot[1]),
+      Span("StoneCutters", 0, kCutterSlots), Span("StoneSlot", 0, 1),
+      Span("OreWorkers", 0, kCutterSlots * kPerCutterSlot[2]), Span("OreCutters", 0, kCutterSlots),
+      Span("OreSlot", 0, 1),
+      // The blacksmith's order names one of his eleven items, or none.
+      Span("ProducingItem", 0, 11),
+      // The armoury: what is in store is never less than nothing.
+      Count("Bows"), Count("LongBows"), Count("EngineersAvailable"), Count("Clubs"), Count("Swords"),
+      Count("Helebards"), Count("TwoHands"), Count("Maces"), Count("Pikes"), Count("Crosses"),
+      Count("ChainMails"), Count("Plates"), Count("Shields"),
+      // The armies: sizes and soldiers are counts; 1..3 moves a season.
+      Count("ArmySize"), Span("ArmyMoves", 0, 3), Count("ArmySoldiers.Foot"), Count("ArmySoldiers.Engineers"),
+      // Scouts go to one of three sites; assassins kill (1) or discredit (2)
+      // one of the two rivals.
+      Span("ScoutTarget", 0, 3), Span("AssassinMission", 0, 2), Span("AssassinTarget", 0, 2),
+      // The builders: 200 while idle, else the seasons left of the longest
+      // building (the castle's 16); the building is one of ten.
+      SpanOrNone("BuildSeasonsLeft", 0, 16), Span("BuildingInProgress", 0, kBuildings),
+      // Map sites: nobody, the player or one of the rivals.
+      Span("SiteOwner", kOwnerNobody, kOwnerRival2),
+      Span("Chest1Flag", 1, 2), Span("Chest2Flag", 1, 2),
+      // Villages and windmills: standing (100), the player's (200), or burnt
+      // and rebuilt over up to six seasons.
+      SavedRange{"Village1State", 0, 6, true, true}, SavedRange{"Village2State", 0, 6, true, true},
+      SavedRange{"Village3State", 0, 6, true, true}, SavedRange{"Windmill1State", 0, 6, true, true},
+      SavedRange{"Windmill2State", 0, 6, true, true}, SavedRange{"Windmill3State", 0, 6, true, true},
+      SavedRange{"OutpostOwner", kDone, kDone, true},
+      Span("Outlaw1Present", 0, 1), Span("Outlaw2Present", 0, 1), Span("Outlaw3Present", 0, 1),
+      // Empty, crops, cattle, ruined, leased.
+      Span("FieldState", 0, 4),
+      // The ratings are clamped to 0..100 each season; chests, answers and
+      // plunder move them by some tens between seasons.
+      Span("Leadership", -100, 200), Span("Nobility", -100, 200), Span("Diplo", -100, 200),
+      Span("Religion", -100, 200),
+      // Trade: shares in percent of one of the three goods (0 none).
+      Span("SellShare", 0, 100), Span("BuyShare", 0, 100), Span("SellGood", 0, 3), Span("BuyGood", 0, 3),
+      Store("TradePrice1"), Store("TradePrice2"), Store("TradePrice3"),
+      // The rivals' treasuries and people are stores too; their armies and
+      // the outlaws' bands are counts.
+      Store("Rival1.Gold"), Store("Rival1.People"), Store("Rival2.Gold"), Store("Rival2.People"),
+      Count("Rival1.ArmyA.Soldiers"), Count("Rival1.ArmyB.Soldiers"), Count("Rival1.ArmyC.Soldiers"),
+      Count("Rival2.ArmyA.Soldiers"), Count("Rival2.ArmyB.Soldiers"), Count("OutlawArmies.Soldiers"),
+      // A revolt's strength is what it plunders each season: never less than nothing.
+      Count("RevoltStrength1"), Count("RevoltStrength2"), Count("Rival1RevoltStrength"),
+      Count("Rival2RevoltStrength"),
+  };
+}();
+
+// The range of a field by its game name ("Gold", "Rival1.ArmyA.Soldiers"), or
+// nullptr for a field that may hold any value of its type.
+constexpr const SavedRange* SavedRangeOf(std::string_view field) {
+  for (const SavedRange& range : kSavedRanges)
+    if (range.field == field) return &range;
+  return nullptr;
+}
 
 namespace detail {
 

@@ -1,6 +1,7 @@
 #include "core/save_record.hpp"
 
 #include <cmath>
+#include <sstream>
 
 #include "core/binary_io.hpp"
 #include "core/new_level.hpp"
@@ -25,40 +26,63 @@ class RecordWriter {
   ByteWriter& out_;
 };
 
+// Reads the record field by field and refuses, at its offset, the first field
+// that holds a value no county can have (kSavedRanges).
 class RecordReader {
  public:
   explicit RecordReader(ByteReader& in) : in_(in) {}
-  void Field(const char*, Byte& v, int = -1, int = -1) { v = in_.GetByte(); }
-  void Field(const char*, Integer& v, int = -1, int = -1) { v = in_.GetInteger(); }
-  void Field(const char*, Long& v, int = -1, int = -1) { v = in_.GetLong(); }
-  void Field(const char* name, Single& v, int = -1, int = -1) {
+  void Field(const char* name, Byte& v, int i = -1, int j = -1) { Read(name, v, i, j, [this] { return in_.GetByte(); }); }
+  void Field(const char* name, Integer& v, int i = -1, int j = -1) {
+    Read(name, v, i, j, [this] { return in_.GetInteger(); });
+  }
+  void Field(const char* name, Long& v, int i = -1, int j = -1) { Read(name, v, i, j, [this] { return in_.GetLong(); }); }
+  void Field(const char* name, Single& v, int i = -1, int j = -1) {
     const std::size_t at = in_.Offset();
     v = in_.GetSingle();
     if (!std::isfinite(v)) in_.FailAt(at, std::string(name) + " is not a number");
+    Check(name, v, i, j, at);
   }
   void Field(const char*, bool& v, int = -1, int = -1) { v = in_.GetBoolean(); }
   // The record keeps 16 bits; they come back sign-extended.
   void Low16(const char*, Long& v) { v = in_.GetInteger(); }
   void Reserved() { in_.GetByte(); }
   template <class F>
-  void Group(const char*, F&& fields) { fields(); }
+  void Group(const char* name, F&& fields) {
+    const std::string outer = prefix_;
+    prefix_ = outer + name + ".";
+    fields();
+    prefix_ = outer;
+  }
 
  private:
-  ByteReader& in_;
-};
+  template <class T, class Get>
+  void Read(const char* name, T& v, int i, int j, Get get) {
+    const std::size_t at = in_.Offset();
+    v = get();
+    Check(name, v, i, j, at);
+  }
 
-// Values that no game can hold: a record that has them is not a save game.
-std::string Implausible(const GameState& s) {
-  if (s.Season < 1 || s.Season > 4) return "the season is " + std::to_string(s.Season);
-  if (s.Turn < 1 || s.Turn > 200) return "the turn is " + std::to_string(s.Turn);
-  for (Byte f : s.FieldState)
-    if (f > 4) return "a field is in state " + std::to_string(f);
-  for (Byte place : s.ArmyState)
-    if (place > 63) return "an army stands on waypoint " + std::to_string(place);
-  if (s.SelectedArmy > 4) return "army " + std::to_string(s.SelectedArmy) + " is selected";
-  if (s.TaxRate > 100) return "the tax rate is " + std::to_string(s.TaxRate) + " %";
-  return {};
-}
+  template <class T>
+  void Check(const char* name, T v, int i, int j, std::size_t at) {
+    if (!in_.Ok()) return;
+    const std::string field = prefix_ + name;
+    const SavedRange* range = SavedRangeOf(field);
+    if (range == nullptr || range->Holds(static_cast<double>(v))) return;
+    std::ostringstream what;
+    what << field;
+    for (int index : {i, j})
+      if (index >= 0) what << '[' << index << ']';
+    what << " is " << +v << ", a county holds " << static_cast<long long>(range->lowest) << ".."
+         << static_cast<long long>(range->highest);
+    if (range->orDone) what << " or " << int{kDone};
+    if (range->orNone) what << " or " << int{kNone};
+    if (range->orWaypoint) what << " or a waypoint";
+    in_.FailAt(at, what.str());
+  }
+
+  ByteReader& in_;
+  std::string prefix_;
+};
 
 }  // namespace
 
@@ -92,10 +116,6 @@ UnpackResult UnpackSaveRecord(std::span<const std::uint8_t> bytes, const std::st
   VisitSaveRecord(reader, loaded);
   if (!in.Ok()) {
     result.message = fileName + ", byte offset " + std::to_string(in.ErrorOffset()) + ": " + in.Error();
-    return result;
-  }
-  if (const std::string why = Implausible(loaded); !why.empty()) {
-    result.message = fileName + ": not a saved game (" + why + ")";
     return result;
   }
 
