@@ -12,7 +12,15 @@
 #include "screens/screen_support.hpp"
 #include "economy/cutters.hpp"
 #include "screens/economy/works_screens.hpp"
+#include "economy/blacksmith.hpp"
+#include "economy/church.hpp"
+#include "economy/construction.hpp"
+#include "economy/science.hpp"
+#include "economy/tournament.hpp"
 #include "test_support.hpp"
+
+#include <limits>
+#include <random>
 
 namespace liege {
 namespace {
@@ -329,6 +337,88 @@ TEST_F(EndTurn, ASeededGameReplaysExactly) {
   EXPECT_EQ(play(31), first);
   EXPECT_NE(play(32), first);
   EXPECT_EQ(first.Turn, 121);
+}
+
+// A county played for five hundred seasons by a player who gives the usual
+// orders at random (taxes, cutters, buildings, research, the smithy, a
+// tournament, the church, a plundered village). The save the end of turn writes
+// before each season, and the one the player could make after his orders, both
+// load again: the ranges of the save record hold all a real county reaches.
+TEST(LongGame, EverySaveOfFiveHundredSeasonsLoads) {
+  for (const std::uint64_t seed : {3u, 21u}) {
+    SCOPED_TRACE(seed);
+    test::RuleWorld t(seed, static_cast<Byte>(1 + seed % 3));
+    GameState& s = t.game.state;
+    const BalanceTables& tables = t.game.session.Tables;
+    std::mt19937 player(static_cast<std::uint32_t>(seed));
+    const auto pick = [&player](int n) { return static_cast<int>(player() % static_cast<unsigned>(n)); };
+    const auto loads = [&t](const char* when) {
+      GameState loaded;
+      Session session = t.game.session;
+      const UnpackResult result = UnpackSaveRecord(PackSaveRecord(t.game.state), "AutoSave.s7_", loaded, session);
+      EXPECT_EQ(result.kind, UnpackResult::Kind::Loaded) << when << " of turn " << int{t.game.state.Turn} << ": "
+                                                         << result.message;
+      return result.kind == UnpackResult::Kind::Loaded;
+    };
+    for (int season = 0; season < 500; ++season) {
+      switch (pick(9)) {
+        case 0: ChangeTaxRate(s, pick(2) == 0 ? 10 : -10); break;
+        case 1: ClickSlot(s, tables, kMaterials[static_cast<std::size_t>(pick(3))], 1 + pick(kCutterSlots)); break;
+        case 2: OrderBuilding(s, tables, 1 + pick(kBuildings)); break;
+        case 3:
+          if (!ResearchRunning(s)) StartResearch(s, s.ScienceLevel + 1, PriceOfResearch(s.ScienceLevel + 1, false));
+          break;
+        case 4: PlaceOrder(s, t.game.session, 1 + pick(11)); break;
+        case 5:
+          if (!s.TournamentOn && RaiseWager(s) == WagerRefusal::None) HoldTournament(s);
+          break;
+        case 6:
+          if (pick(2) == 0) PayTithe(t.game);
+          else RefuseTithe(t.game);
+          break;
+        case 7: PlunderVillage(s, 1 + pick(3)); break;
+        default: break;
+      }
+      // The main screen comes back after every order and raises the stores to
+      // nothing and happiness and health into 0..100, as it does in the game.
+      for (Long* store : {&s.Wood, &s.Stone, &s.Ore, &s.People, &s.Crops, &s.Meat, &s.Gold})
+        if (*store < 1) *store = 0;
+      for (Integer* rating : {&s.Happiness, &s.Health}) *rating = std::clamp<Integer>(*rating, 0, 100);
+      if (!loads("before the season")) return;
+      DoEndTurn(t.game);
+      if (!loads("after the season")) return;
+    }
+  }
+}
+
+// The console can put a store anywhere a Long goes; the rules then add to it
+// and stop at the limit instead of running past it (the sanitizer build aborts
+// on an overflow).
+TEST(LongGame, StoresAtTheLimitStayThereThroughASeason) {
+  constexpr Long kMost = std::numeric_limits<Long>::max();
+  test::RuleWorld t;
+  GameState& s = t.game.state;
+  s.Gold = s.Wood = s.Stone = s.Ore = s.Crops = s.Meat = 2147483600;
+  s.People = 2147480000;
+  s.SiteOwner[static_cast<std::size_t>(kHBattlefield)] = kOwnerPlayer;  // 200 wood and 100 ore a season
+  for (int slot = 1; slot <= 2; ++slot) s.WoodSlot[static_cast<std::size_t>(slot - 1)] = 1;
+  s.WoodCutters = 2;
+  s.StoneSlot[0] = 1;
+  s.StoneCutters = 1;
+  s.HasThieves = true;
+  s.WoodBonus = s.OreBonus = 150;
+  s.ScienceLevel = 40;
+  s.ScienceTurnsLeft = 0;  // the research ends this season and pays
+  s.TournamentOn = true;
+  s.TournamentBet = 32700;
+  s.Health = 80;  // the people thrive
+  DoEndTurn(t.game);
+  EXPECT_EQ(s.Wood, kMost);
+  EXPECT_EQ(s.Ore, kMost);
+  EXPECT_GT(s.Gold, 2'000'000'000);
+  EXPECT_GT(s.Stone, 2'000'000'000);
+  // The people eat from the full stores; nothing has wrapped into debt.
+  for (const Long store : {s.Crops, s.Meat, s.People}) EXPECT_GT(store, 0);
 }
 
 }  // namespace
