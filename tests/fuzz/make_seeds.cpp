@@ -5,6 +5,7 @@
 //
 // OUT_DIR/fuzz_save:     whole saves of level 7 (new levels and a game well under
 //                        way), a save of another level and a cut-off one;
+// OUT_DIR/fuzz_play:     the same saves;
 // OUT_DIR/fuzz_settings: start-up settings, in-game options and number files;
 // OUT_DIR/fuzz_loc:      a table number followed by a small .loc file, and by each
 //                        compiled text file of GAME_DIR when the build made them.
@@ -170,8 +171,10 @@ int main(int argc, char** argv) {
   }
   const fs::path out = argv[1];
   std::error_code ec;
-  for (const char* target : {"fuzz_save", "fuzz_settings", "fuzz_loc"}) fs::create_directories(out / target, ec);
-  const bool ok = SaveSeeds(out / "fuzz_save") && SettingsSeeds(out / "fuzz_settings") &&
+  for (const char* target : {"fuzz_save", "fuzz_play", "fuzz_settings", "fuzz_loc"})
+    fs::create_directories(out / target, ec);
+  // The saves seed both the reader and the seasons played on what it loads.
+  const bool ok = SaveSeeds(out / "fuzz_save") && SaveSeeds(out / "fuzz_play") && SettingsSeeds(out / "fuzz_settings") &&
                   LocSeeds(out / "fuzz_loc", argv[2]);
   return ok ? 0 : 1;
 }
