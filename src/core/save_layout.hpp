@@ -98,7 +98,9 @@ inline constexpr auto kSavedRanges = [] {
       Span("ArmyInCastle", 0, kArmies), Span("LeasedFields", 0, kFields),
       // An army stands on a waypoint; an army that does not exist on 0.
       SavedRange{"ArmyState", 0, 0, false, false, true},
-      Span("ArmyFacing", 1, 8), Span("SelectedArmy", 0, kArmies),
+      // The army chosen on the map, 1..3; 4 is the village's own garrison when
+      // it defends the village in a battle.
+      Span("ArmyFacing", 1, 8), Span("SelectedArmy", 0, kArmies + 1),
       // The cutters: five slots, each taken (1) or free (0), each binding a crew.
       Span("WoodWorkers", 0, kCutterSlots * kPerCutterSlot[0]), Span("WoodCutters", 0, kCutterSlots),
       Span("WoodSlot", 0, 1), Span("StoneWorkers", 0, kCutterSlots * kPerCutterSlot[1]),
