@@ -98,8 +98,10 @@ TEST(SaveGames, AFailedWriteKeepsThePreviousSave) {
   TestGame t;
   ASSERT_TRUE(WriteSave(t.game, "kept").ok);
   const auto before = ReadBytes(SaveFile(t, "kept"));
-  // A folder where the new file would go makes the write fail, even for the superuser.
-  fs::create_directory(t.dir.Path() / "Save Game" / (".kept.s7_.new-" + std::to_string(::getpid())));
+  // A folder at every name the new file could take makes the write fail, even
+  // for the superuser.
+  t.game.dir.SetTemporaryNameSource([] { return std::uint64_t{7}; });
+  fs::create_directory(t.dir.Path() / "Save Game" / ".liege-tmp-0000000000000007-kept.s7_.part");
   t.game.state.Gold = 99999;
   const SaveOutcome outcome = WriteSave(t.game, "kept");
   EXPECT_FALSE(outcome.ok);

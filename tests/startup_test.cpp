@@ -1,6 +1,9 @@
 #include "core/startup.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "core/save_games.hpp"
 #include "test_support.hpp"
@@ -145,6 +148,49 @@ TEST(InGameOptionsFile, TheOptionsScreenWritesWhatTheMainScreenReads) {
   EXPECT_TRUE(ReadInGameOptionsFile(t.game).warnings.empty());
   EXPECT_FALSE(t.game.session.Options.AutoSave);
   EXPECT_EQ(t.game.session.Options.SoundVolume, -4000);
+}
+
+TEST(Startup, TheUnfinishedFilesOfAnInterruptedSaveAreRemovedAndNothingElse) {
+  TestGame t;
+  const fs::path root = t.dir.Path();
+  const fs::path saves = root / "Save Game";
+  const fs::path outside = root.parent_path() / (root.filename().string() + "-outside");
+  WriteText(outside / "letters.txt", "the player's own letters");
+  const std::string pattern = ".liege-tmp-0123456789abcdef-";
+  // Removed: the game's own regular temporary files, in both folders it writes.
+  const std::vector<fs::path> leftovers = {saves / (pattern + "QuickSave.s7_.part"),
+                                           saves / (pattern + "Winter camp.s7_.part"),
+                                           root / (pattern + "Advanced.qz.part")};
+  for (const fs::path& file : leftovers) WriteText(file, "half a save");
+  // Kept: a link, a folder and a pipe of the pattern, names that only look like
+  // it, a file of the pattern in a folder the game does not write, and a
+  // temporary file another copy of the game is still writing.
+  const fs::path link = saves / (pattern + "Link.s7_.part");
+  fs::create_symlink(outside / "letters.txt", link);
+  const fs::path folder = saves / (pattern + "Folder.s7_.part");
+  fs::create_directory(folder);
+  const fs::path pipe = root / (pattern + "Pipe.qz.part");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  const fs::path busy = saves / (pattern + "Busy.s7_.part");
+  WriteText(busy, "being written");
+  const int busyFd = ::open(busy.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(::flock(busyFd, LOCK_EX), 0);
+  const std::vector<fs::path> kept = {link, folder, pipe, busy,
+                                      saves / ".QuickSave.s7_.new-123",
+                                      saves / ".liege-tmp-0123456789abcdef-QuickSave.s7_",
+                                      saves / "Autumn.s7_",
+                                      root / "localizations" / (pattern + "captions.loc.part")};
+  for (std::size_t i = 4; i < kept.size(); ++i) WriteText(kept[i], "the player's");
+
+  const StartupReport report = Start(t);
+  ::close(busyFd);
+
+  ASSERT_FALSE(report.ended) << report.endMessage;
+  EXPECT_EQ(report.warnings, std::vector<std::string>{"removed 3 unfinished files left by interrupted saves"});
+  for (const fs::path& file : leftovers) EXPECT_FALSE(fs::exists(fs::symlink_status(file))) << file;
+  for (const fs::path& file : kept) EXPECT_TRUE(fs::exists(fs::symlink_status(file))) << file;
+  EXPECT_EQ(test::ReadBytes(outside / "letters.txt").size(), 24u);
+  fs::remove_all(outside);
 }
 
 }  // namespace

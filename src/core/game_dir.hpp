@@ -5,10 +5,18 @@
 // names differently ("\Fight_in.qz" and "\fight_in.qz"), so an existing file is
 // found whatever its letter case. Replacing a file is atomic: the new content goes
 // to a temporary file in the same folder, is flushed, then renamed over the old.
+//
+// The temporary file is made under a name nobody can guess (".liege-tmp-", sixteen
+// random hex digits, "-", the final name, ".part"), created new and never through
+// a link, so that a link planted in the folder (a downloaded save pack may carry
+// one) cannot turn a save into a write outside it. A program killed in the middle
+// of a save leaves such a file behind; start-up removes them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,9 +31,20 @@ std::string DisplayName(std::string_view windowsName);
 // their small letters, as when an existing file is looked up.
 bool SameIgnoringCase(std::string_view a, std::string_view b);
 
+// How the name of every temporary file of a replacement begins.
+inline constexpr std::string_view kUnfinishedFilePrefix = ".liege-tmp-";
+
+// Whether a file name is one of the game's temporary files of a replacement.
+bool IsUnfinishedFileName(std::string_view fileName);
+
 class GameDir {
  public:
   explicit GameDir(std::filesystem::path root);
+
+  // Where the random part of a temporary file's name comes from: the system's
+  // random source, unless a test sets another to know the names in advance.
+  using NameSource = std::function<std::uint64_t()>;
+  void SetTemporaryNameSource(NameSource source) { nameSource_ = std::move(source); }
 
   const std::filesystem::path& Root() const { return root_; }
 
@@ -35,16 +54,29 @@ class GameDir {
   std::filesystem::path Resolve(std::string_view windowsName) const;
 
   // Reads a whole file of at most `maxBytes` bytes (a larger file is refused).
-  // Returns "" or a message naming the file.
+  // A link to a file is followed. A folder, a pipe, a device or a link leading
+  // nowhere or in a circle is refused with a message saying so, and nothing
+  // waits on a pipe. Returns "" or a message naming the file.
   std::string ReadFile(std::string_view windowsName, std::vector<std::uint8_t>& out, std::size_t maxBytes) const;
 
-  // Replaces the file with `bytes` atomically and durably. Returns "" or a message.
+  // Replaces the file with `bytes` atomically and durably. A link at the name is
+  // replaced itself, never written through; a folder, a pipe or a device at the
+  // name is left alone with a message. Returns "" or a message.
   std::string WriteFile(std::string_view windowsName, std::span<const std::uint8_t> bytes) const;
 
+  // Whether anything stands at the name: a file, a folder, even a link that
+  // leads nowhere.
   bool Exists(std::string_view windowsName) const;
+
+  // Removes the temporary files an interrupted replacement left in a folder
+  // ("\" is the game directory itself): regular files of their name only, never
+  // through a link, and none that another copy of the game is still writing.
+  // Returns how many were removed.
+  std::size_t RemoveUnfinishedFiles(std::string_view windowsFolder) const;
 
  private:
   std::filesystem::path root_;
+  NameSource nameSource_;
 };
 
 }  // namespace liege

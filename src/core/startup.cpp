@@ -49,6 +49,12 @@ StartupReport LoadingScreenLoad(World& game) {
 
   session.SoundsOn = game.services.SoundOutputs() > 0;
 
+  // A save cut short when the program was killed leaves its unfinished file.
+  if (const std::size_t removed = game.dir.RemoveUnfinishedFiles("\\") + game.dir.RemoveUnfinishedFiles(kSaveFolder))
+    report.warnings.push_back(removed == 1 ? std::string("removed 1 unfinished file left by an interrupted save")
+                                           : "removed " + std::to_string(removed) +
+                                                 " unfinished files left by interrupted saves");
+
   std::vector<std::uint8_t> bytes;
   std::string error = game.dir.ReadFile(kStartupSettingsFile, bytes, kSmallFileLimit);
   if (error.empty()) error = ReadStartupSettings(bytes, DisplayName(kStartupSettingsFile), session.Startup);
