@@ -126,6 +126,12 @@ SaveOutcome WriteSave(World& game, std::string_view name) {
   return {error.empty(), error};
 }
 
+bool HasSaveFile(const GameDir& dir, std::string_view name) {
+  if (CheckSaveName(name) != SaveNameProblem::None) return false;
+  std::vector<std::uint8_t> bytes;
+  return dir.ReadFile(SaveFileName(name), bytes, kReadLimit).empty() && bytes.size() == kSaveRecordSize;
+}
+
 LoadOutcome ReadSave(World& game, std::string_view name) {
   LoadOutcome outcome;
   if (const SaveNameProblem problem = CheckSaveName(name); problem != SaveNameProblem::None) {

@@ -60,6 +60,10 @@ struct SaveOutcome {
 // Packs the state and replaces the named save atomically.
 SaveOutcome WriteSave(World& game, std::string_view name);
 
+// Whether the named save is there as a file of one whole record: one that the
+// load screen can offer (its level is not looked at).
+bool HasSaveFile(const GameDir& dir, std::string_view name);
+
 struct LoadOutcome {
   enum class Kind { Loaded, Missing, OtherLevel, Damaged, BadName };
   Kind kind = Kind::Missing;
