@@ -43,8 +43,8 @@ enum class SaveNameProblem {
 // Spaces at either end of a typed name are dropped.
 std::string TrimSaveName(std::string_view typed);
 // Checks a trimmed name: 1 to 64 characters of UTF-8 within the 16-bit range,
-// none of them a control character or one of < > : " / \ | ? *, no two dots in a row, no dot or space
-// at the end, and not a name Windows keeps for a device.
+// none of them a control character or one of < > : " / \ | ? *, no two dots in
+// a row, no dot or space at the end, and not a name Windows keeps for a device.
 SaveNameProblem CheckSaveName(std::string_view name);
 // "QuickSave" and "FirstSave" in any letter case: the save and load screens
 // leave them alone.
