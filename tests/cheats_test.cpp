@@ -217,6 +217,46 @@ TEST_F(Cheats, WithoutAReadablePhraseFileNothingMatchesAndTheBoxStillCloses) {
   }
 }
 
+// A damaged phrase file grants nothing, as a missing one, but the box says why.
+TEST_F(Cheats, ADamagedPhraseFileSaysWhyOnTheBox) {
+  const std::string tooLong = std::string(kTestPhrases) + std::string(5000, 'x');
+  struct Case {
+    const char* what;
+    std::optional<std::string> file;
+    std::string hint;
+  };
+  const Case cases[] = {
+      {"five phrases", "one\ntwo\nthree\nfour\nfive\n", "cheats.txt: 5 phrases instead of 6; no phrase works"},
+      {"seven phrases", "1\n2\n3\n4\n5\n6\n7", "cheats.txt: 7 phrases instead of 6; no phrase works"},
+      {"no phrases", "\r\n\n", "cheats.txt: 0 phrases instead of 6; no phrase works"},
+      {"an empty phrase", "one\n\nthree\nfour\nfive\nsix\n", "cheats.txt: line 2 is empty; no phrase works"},
+      {"not UTF-8", "one\ntwo\nthree\nfour\nfive\nsi\xFFx\n",
+       "cheats.txt: line 6 is not UTF-8 text the phrase box can hold; no phrase works"},
+      {"an overlong form", "\xC1\x81\n2\n3\n4\n5\n6\n",
+       "cheats.txt: line 1 is not UTF-8 text the phrase box can hold; no phrase works"},
+      {"a control character", "one\ntwo\nth\tree\nfour\nfive\nsix\n",
+       "cheats.txt: line 3 holds a control character; no phrase works"},
+      {"too long", tooLong,
+       "cheats.txt: the file is " + std::to_string(tooLong.size()) +
+           " bytes long, far more than it can hold; no phrase works"},
+      {"missing", std::nullopt, ""},
+      {"whole again", kTestPhrases, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.file) WritePhrases(*c.file);
+    else fs::remove(t.dir.Path() / "cheats.txt");
+    s.Gold = 100;
+    ui::Form& box = OpenBox();
+    EXPECT_EQ(box["HintLbl"].Utf8(), c.hint);
+    EXPECT_EQ(box["HintLbl"].tone, ui::Tone::Warning);
+    TypeAndWait(box, "Gold falls like rain");
+    EXPECT_EQ(s.Gold, c.hint.empty() && c.file ? 5100 : 100);
+    box.Close();
+    box.Unload();
+  }
+}
+
 TEST_F(Cheats, TheBoxOpensFromTheMainScreenAndItsTimerStopsWhenItCloses) {
   WritePhrases(kTestPhrases);
   ui::Form& main = *game.MainScreen();

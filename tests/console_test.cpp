@@ -81,6 +81,85 @@ TEST(Console, RefusedSavesAndLoadsAnswerWithAnErrorAndChangeNothing) {
   EXPECT_FALSE(fs::exists(c.t.dir.Path() / "x.s7_"));
 }
 
+// A line longer than the console reads is answered with an error naming its
+// start and skipped; a line of the longest length is read as any other.
+TEST(Console, ALineTooLongIsAnsweredAndSkipped) {
+  const std::string longest = "get " + std::string(kMaxConsoleLine - 4, 'x');
+  const std::string tooLong = "get " + std::string(kMaxConsoleLine - 3, 'x');
+  const std::string huge(8 * kMaxConsoleLine, 'y');
+  const std::string skipped = "the line is longer than 65536 bytes and was skipped";
+  Console c;
+  const auto answers = c.Run(longest + "\n" + tooLong + "\r\nstate\n" + huge + "\n" + huge);
+  ASSERT_EQ(answers.size(), 5u);
+  EXPECT_EQ(answers[0]["cmd"], longest);
+  EXPECT_EQ(answers[0]["error"], "no field " + longest.substr(4));
+  EXPECT_EQ(answers[1]["cmd"], tooLong.substr(0, 40) + "...");
+  EXPECT_EQ(answers[1]["error"], skipped);
+  EXPECT_TRUE(answers[2].contains("state"));  // the next line is read whole
+  EXPECT_EQ(answers[3]["cmd"], std::string(40, 'y') + "...");
+  EXPECT_EQ(answers[3]["error"], skipped);
+  EXPECT_EQ(answers[4]["error"], skipped);  // the last line, without its line end
+  // A line handed over whole is held to the same length.
+  c.out.str("");
+  c.driver.Execute(tooLong);
+  EXPECT_EQ(Json::parse(c.out.str())["error"], skipped);
+}
+
+// Every command refuses more arguments than it takes, in the same words, and
+// does nothing.
+TEST(Console, ExtraArgumentsAreRefusedTheSameWayByEveryCommand) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"state now", "state takes no argument; remove \"now\""},
+      {"forms all", "forms takes no argument; remove \"all\""},
+      {"wait 5", "wait takes no argument; remove \"5\""},
+      {"quit now please", "quit takes no argument; remove \"now please\""},
+      {"form Camp1Frm extra", "form takes at most FORM or FORM.CONTROL; remove \"extra\""},
+      {"get Gold Wood", "get takes only a field; remove \"Wood\""},
+      {"set Gold 5 6", "set takes only a field and a number; remove \"6\""},
+      {"key F4 F5", "key takes only a key; remove \"F5\""},
+      {"tick CheatTimer 1 2", "tick takes only a timer and a count; remove \"2\""},
+      {"click Camp1Frm.TaxBtn  twice", "click takes only FORM.CONTROL; remove \"twice\""},
+      {"rclick A.B c", "rclick takes only FORM.CONTROL; remove \"c\""},
+      {"hover A.B c", "hover takes only FORM.CONTROL; remove \"c\""},
+      {"press A.B c", "press takes only FORM.CONTROL; remove \"c\""},
+      {"release A.B c", "release takes only FORM.CONTROL; remove \"c\""},
+      {"select A.B 1 2", "select takes only FORM.CONTROL and an entry number; remove \"2\""},
+      {"check A.B 1 0", "check takes only FORM.CONTROL and 0 or 1; remove \"0\""},
+  };
+  Console c;
+  const GameState before = c.t.game.state;
+  std::string lines;
+  for (const auto& [line, error] : cases) lines += line + "\n";
+  const auto answers = c.Run(lines + "get Gold\n");
+  ASSERT_EQ(answers.size(), std::size(cases) + 1);  // quit with more did not quit
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    EXPECT_EQ(answers[k]["cmd"], cases[k].first);
+    EXPECT_EQ(answers[k]["error"], cases[k].second);
+    EXPECT_EQ(answers[k].size(), 2u) << answers[k].dump();
+  }
+  EXPECT_EQ(answers.back()["Gold"], before.Gold);
+  EXPECT_EQ(c.t.game.state, before);
+}
+
+// The console plays as many turns as it is fed: the sounds noted for the tests
+// stay few however many are played, and are counted all the same.
+TEST(NullServices, OnlyTheLatestSoundsAndProgramsAreKeptButAllAreCounted) {
+  NullServices services;
+  constexpr std::size_t kPlayed = 100000;
+  for (std::size_t k = 0; k < kPlayed; ++k) services.PlaySound(SoundChannel::Click1, std::to_string(k));
+  for (std::size_t k = 0; k < kPlayed; ++k) services.StartProgram(std::to_string(k));
+  EXPECT_EQ(services.played.total(), kPlayed);
+  EXPECT_EQ(services.started.total(), kPlayed);
+  ASSERT_EQ(services.played.size(), decltype(services.played)::kKept);
+  ASSERT_EQ(services.started.size(), decltype(services.started)::kKept);
+  EXPECT_EQ(services.played.back().second, std::to_string(kPlayed - 1));
+  EXPECT_EQ(services.played.begin()->second, std::to_string(kPlayed - decltype(services.played)::kKept));
+  EXPECT_EQ(*services.started.rbegin(), std::to_string(kPlayed - 1));
+  services.played.clear();
+  EXPECT_TRUE(services.played.empty());
+  EXPECT_EQ(services.played.total(), kPlayed);
+}
+
 // The console with the game's screens, as the program plays it; its answers
 // are those to the commands.
 struct PlayedConsole {

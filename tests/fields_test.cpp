@@ -329,9 +329,9 @@ TEST_F(Fields, TheFieldScreensShowTheYearOfTheWorkedFields) {
   EXPECT_FALSE(cattle["ScienceImg2"].visible);  // from level 6
 
   // A plain field opens nothing.
-  const auto opened = t.services.played.size();
+  const auto opened = t.services.played.total();
   ASSERT_EQ(Send(ui::EventKind::Click, "FieldImg9"), ui::Refusal::None);
-  EXPECT_EQ(t.services.played.size(), opened);
+  EXPECT_EQ(t.services.played.total(), opened);
 }
 
 }  // namespace

@@ -17,30 +17,101 @@ fs::path SaveFile(const TestGame& t, const std::string& name) {
   return t.dir.Path() / "Save Game" / (name + ".s7_");
 }
 
+// The save screen's OK, its rename box and the load screen's delete button all
+// hold to one rule, so that no name can be written that cannot be loaded and
+// deleted again, here or on Windows.
 TEST(SaveNames, WhatAPlayerMayCallASave) {
+  using P = SaveNameProblem;
   struct Case {
     std::string typed;
     SaveNameProblem problem;
   };
   const Case cases[] = {
-      {"Before the siege", SaveNameProblem::None},
-      {"  padded  ", SaveNameProblem::None},
-      {std::string(64, 'a'), SaveNameProblem::None},
-      {"AutoSave", SaveNameProblem::None},
-      {"", SaveNameProblem::Empty},
-      {"   ", SaveNameProblem::Empty},
-      {std::string(65, 'a'), SaveNameProblem::TooLong},
-      {"../x", SaveNameProblem::PathSeparator},
-      {"a\\b", SaveNameProblem::PathSeparator},
-      {"..", SaveNameProblem::ParentFolder},
-      {"x..y", SaveNameProblem::ParentFolder},
-      {"tab\there", SaveNameProblem::ControlCharacter},
-      {std::string("new\nline"), SaveNameProblem::ControlCharacter},
+      {"Before the siege", P::None},
+      {"  padded  ", P::None},
+      {std::string(64, 'a'), P::None},
+      {"AutoSave", P::None},
+      {"K\xC3\xB6nig's feast, 1241 (spring)", P::None},
+      {[] { std::string s; for (int k = 0; k < 64; ++k) s += "\xE2\x82\xAC"; return s; }(), P::None},  // 64 euro signs
+      {"CONSOLE", P::None},
+      {"Nullity", P::None},
+      {"COM10", P::None},
+      {"my con", P::None},
+      {".hidden", P::None},
+      {"", P::Empty},
+      {"   ", P::Empty},
+      {std::string(65, 'a'), P::TooLong},
+      {[] { std::string s; for (int k = 0; k < 65; ++k) s += "\xC3\xA9"; return s; }(), P::TooLong},
+      {"bad\xFF", P::NotUtf8},
+      {"caf\xC3", P::NotUtf8},                   // cut off inside a character
+      {"\x80stray", P::NotUtf8},                 // a continuation byte with no lead
+      {"a\xC3(b", P::NotUtf8},                   // a lead byte without its continuation
+      {"\xC0\xAF", P::NotUtf8},                  // "/" in two bytes
+      {"x\xE0\x80\xAEy", P::NotUtf8},             // "." in three bytes
+      {"\xF0\x80\x80\xA0", P::NotUtf8},           // a space in four bytes
+      {"\xED\xA0\x80", P::NotUtf8},              // half of a surrogate pair
+      {"\xF4\x90\x80\x80", P::NotUtf8},           // beyond U+10FFFF
+      {"\xF0\x9F\x90\x89 dragon", P::WideCharacter},
+      {"../x", P::PathSeparator},
+      {"a\\b", P::PathSeparator},
+      {"..", P::ParentFolder},
+      {"x..y", P::ParentFolder},
+      {"tab\there", P::ControlCharacter},
+      {std::string("new\nline"), P::ControlCharacter},
+      {std::string("zero\0byte", 9), P::ControlCharacter},
+      {"del\x7F", P::ControlCharacter},
+      {"a<b", P::ForbiddenCharacter},
+      {"a>b", P::ForbiddenCharacter},
+      {"C:siege", P::ForbiddenCharacter},
+      {"the \"best\"", P::ForbiddenCharacter},
+      {"a|b", P::ForbiddenCharacter},
+      {"why?", P::ForbiddenCharacter},
+      {"star*", P::ForbiddenCharacter},
+      {"The end.", P::TrailingDotOrSpace},
+      {"The end. ", P::TrailingDotOrSpace},
+      {"CON", P::DeviceName},
+      {"prn", P::DeviceName},
+      {"Aux", P::DeviceName},
+      {"nul.txt", P::DeviceName},
+      {"NUL.tar.gz", P::DeviceName},
+      {"com1", P::DeviceName},
+      {"COM9", P::DeviceName},
+      {"lpt5", P::DeviceName},
+      {"LPT1 .old", P::DeviceName},
   };
+  TestGame t;
+  ASSERT_TRUE(WriteSave(t.game, "Old").ok);
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.typed);
-    EXPECT_EQ(CheckSaveName(TrimSaveName(c.typed)), c.problem);
+    SCOPED_TRACE(testing::PrintToString(c.typed));
+    const std::string name = TrimSaveName(c.typed);
+    EXPECT_EQ(CheckSaveName(name), c.problem);
+    if (c.problem == P::Empty) continue;  // nothing typed: the buttons do nothing
+    if (c.problem == P::None) {
+      EXPECT_EQ(SaveScreenRename(t.game.dir, "Old", c.typed).answer, RenameAnswer::Renamed);
+      EXPECT_TRUE(fs::is_regular_file(SaveFile(t, name)));
+      EXPECT_EQ(SaveScreenRename(t.game.dir, name, "Old").answer, RenameAnswer::Renamed);
+      const SaveScreenResult saved = SaveScreenOk(t.game, c.typed);
+      EXPECT_EQ(saved.answer, SaveScreenAnswer::Saved) << saved.message;
+      EXPECT_TRUE(ReadSave(t.game, name).Loaded());
+      EXPECT_EQ(LoadScreenDelete(t.game.dir, c.typed), DeleteAnswer::Deleted);
+    } else {
+      const RenameResult renamed = SaveScreenRename(t.game.dir, "Old", c.typed);
+      EXPECT_EQ(renamed.answer, RenameAnswer::BadName);
+      EXPECT_EQ(renamed.problem, c.problem);
+      const SaveScreenResult saved = SaveScreenOk(t.game, c.typed);
+      EXPECT_EQ(saved.answer, SaveScreenAnswer::BadName);
+      EXPECT_EQ(saved.problem, c.problem);
+      EXPECT_FALSE(WriteSave(t.game, name).ok);
+      EXPECT_EQ(ReadSave(t.game, name).kind, LoadOutcome::Kind::BadName);
+      EXPECT_EQ(LoadScreenDelete(t.game.dir, c.typed), DeleteAnswer::BadName);
+    }
+    // Nothing else was written, and the old save is where it was.
+    const std::vector<SaveFileEntry> saves = ListSaves(t.game.dir);
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0].name, "Old");
   }
+  // A name checked without trimming may not end with a space either.
+  EXPECT_EQ(CheckSaveName("Evening "), P::TrailingDotOrSpace);
 }
 
 TEST(SaveGames, SaveLoadSaveGivesTheSameBytes) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "core/save_games.hpp"
+#include "core/save_record.hpp"
 #include "test_support.hpp"
 
 namespace liege {
@@ -47,6 +48,54 @@ TEST(Startup, ANewLevelIsSetUpAndSavedFirst) {
   EXPECT_EQ(t.game.session.GraphicsDir, "\\graphics\\high\\");
   EXPECT_FALSE(t.game.session.Texts.Utf8(1, 126).empty());
   EXPECT_EQ(test::ReadBytes(t.dir.Path() / "Save Game" / "FirstSave.s7_").size(), 792u);
+}
+
+// When "FirstSave" cannot be written the warning says what a restart of the
+// level would find: an older start kept whole, or nothing to load.
+TEST(Startup, AFirstSaveThatCannotBeWrittenSaysWhatARestartWouldFind) {
+  constexpr const char* kOlderRemains =
+      "; an older \"FirstSave\" remains, so restarting the level goes back to the county of an earlier start, not to "
+      "this one";
+  constexpr const char* kNoneToLoad = "; no \"FirstSave\" can be loaded, so restarting the level will not be possible";
+  struct Case {
+    const char* what;
+    std::size_t olderBytes;  // an older FirstSave of this many bytes, or none
+    bool folderAtTheName;    // a folder stands where the file would go
+    bool saveFolderIsAFile;
+    const char* ending;
+  };
+  const Case cases[] = {
+      {"a folder at the name", 0, true, false, kNoneToLoad},
+      {"the save folder is a file", 0, false, true, kNoneToLoad},
+      {"an older start is kept", kSaveRecordSize, false, false, kOlderRemains},
+      {"an older start is damaged", 100, false, false, kNoneToLoad},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestGame t;
+    const fs::path saves = t.dir.Path() / "Save Game";
+    const fs::path first = saves / "FirstSave.s7_";
+    if (c.folderAtTheName) fs::create_directories(first);
+    if (c.saveFolderIsAFile) {
+      fs::remove_all(saves);
+      WriteText(saves, "not a folder");
+    }
+    const std::vector<std::uint8_t> older(c.olderBytes, 7);
+    if (c.olderBytes > 0) {
+      WriteBytes(first, older);
+      // A folder where the new file would be written first makes the write fail, even for the superuser.
+      fs::create_directory(saves / (".FirstSave.s7_.new-" + std::to_string(::getpid())));
+    }
+    const StartupReport report = Start(t);
+    ASSERT_FALSE(report.ended) << report.endMessage;
+    ASSERT_EQ(report.warnings.size(), 1u);
+    const std::string& warning = report.warnings[0];
+    EXPECT_TRUE(warning.starts_with("Save Game/FirstSave.s7_: ")) << warning;
+    EXPECT_TRUE(warning.ends_with(c.ending)) << warning;
+    if (c.olderBytes > 0) {
+      EXPECT_EQ(test::ReadBytes(first), older);
+    }
+  }
 }
 
 TEST(Startup, TheMenusRequestForTheLoadScreenIsHonouredOnce) {

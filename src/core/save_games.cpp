@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 
 #include "core/save_record.hpp"
 
@@ -26,11 +27,56 @@ std::string NameProblemText(SaveNameProblem problem) {
     case SaveNameProblem::None: return {};
     case SaveNameProblem::Empty: return "the name is empty";
     case SaveNameProblem::TooLong: return "the name is longer than 64 characters";
+    case SaveNameProblem::NotUtf8: return "the name is not UTF-8 text";
+    case SaveNameProblem::WideCharacter: return "the name holds a character the save screens cannot show";
     case SaveNameProblem::PathSeparator: return "the name holds a / or \\";
     case SaveNameProblem::ParentFolder: return "the name holds ..";
     case SaveNameProblem::ControlCharacter: return "the name holds a control character";
+    case SaveNameProblem::ForbiddenCharacter: return "the name holds one of < > : \" | ? *";
+    case SaveNameProblem::TrailingDotOrSpace: return "the name ends with a dot or a space";
+    case SaveNameProblem::DeviceName: return "the name is one Windows keeps for a device";
   }
   return {};
+}
+
+// The characters of UTF-8 text, or nothing when the bytes are not UTF-8: a
+// stray or missing continuation byte, a character in a longer form than it
+// needs, a surrogate half or a code beyond U+10FFFF.
+std::optional<std::u32string> DecodeUtf8(std::string_view text) {
+  std::u32string characters;
+  for (std::size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    // The lead byte tells how many continuation bytes follow and gives the top bits.
+    std::size_t extra = 0;
+    if ((lead & 0xE0) == 0xC0) extra = 1;
+    else if ((lead & 0xF0) == 0xE0) extra = 2;
+    else if ((lead & 0xF8) == 0xF0) extra = 3;
+    else if (lead >= 0x80) return std::nullopt;
+    char32_t code = extra == 0 ? lead : lead & (0x7Fu >> (extra + 1));
+    if (text.size() - at <= extra) return std::nullopt;
+    for (std::size_t k = 1; k <= extra; ++k) {
+      const auto next = static_cast<unsigned char>(text[at + k]);
+      if ((next & 0xC0) != 0x80) return std::nullopt;
+      code = (code << 6) | (next & 0x3Fu);
+    }
+    constexpr char32_t kShortest[] = {0, 0x80, 0x800, 0x10000};
+    if (code < kShortest[extra] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return std::nullopt;
+    characters.push_back(code);
+    at += extra + 1;
+  }
+  return characters;
+}
+
+// Windows gives these names to devices: a file cannot be called so, whatever
+// the letter case and whatever extension follows ("nul.txt"); spaces before
+// the extension do not help either.
+bool IsDeviceName(std::string_view name) {
+  std::string_view stem = name.substr(0, name.find('.'));
+  while (!stem.empty() && stem.back() == ' ') stem.remove_suffix(1);
+  for (const char* device : {"CON", "PRN", "AUX", "NUL"})
+    if (SameIgnoringCase(stem, device)) return true;
+  if (stem.size() != 4 || stem[3] < '1' || stem[3] > '9') return false;
+  return SameIgnoringCase(stem.substr(0, 3), "COM") || SameIgnoringCase(stem.substr(0, 3), "LPT");
 }
 
 }  // namespace
@@ -44,11 +90,20 @@ std::string TrimSaveName(std::string_view typed) {
 
 SaveNameProblem CheckSaveName(std::string_view name) {
   if (name.empty()) return SaveNameProblem::Empty;
-  if (name.size() > kMaxSaveNameLength) return SaveNameProblem::TooLong;
+  // Bytes that are not UTF-8 would be written, but the screens would show and
+  // hand back other characters, so the save could be neither loaded nor deleted.
+  const std::optional<std::u32string> characters = DecodeUtf8(name);
+  if (!characters) return SaveNameProblem::NotUtf8;
+  if (characters->size() > kMaxSaveNameLength) return SaveNameProblem::TooLong;
+  for (char32_t c : *characters)
+    if (c > 0xFFFF) return SaveNameProblem::WideCharacter;
   if (name.find_first_of("/\\") != std::string_view::npos) return SaveNameProblem::PathSeparator;
   if (name.find("..") != std::string_view::npos) return SaveNameProblem::ParentFolder;
   for (char c : name)
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return SaveNameProblem::ControlCharacter;
+  if (name.find_first_of("<>:\"|?*") != std::string_view::npos) return SaveNameProblem::ForbiddenCharacter;
+  if (name.back() == '.' || name.back() == ' ') return SaveNameProblem::TrailingDotOrSpace;
+  if (IsDeviceName(name)) return SaveNameProblem::DeviceName;
   return SaveNameProblem::None;
 }
 
@@ -69,6 +124,12 @@ SaveOutcome WriteSave(World& game, std::string_view name) {
   fs::create_directories(game.dir.Resolve(kSaveFolder), ec);
   const std::string error = game.dir.WriteFile(SaveFileName(name), record);
   return {error.empty(), error};
+}
+
+bool HasSaveFile(const GameDir& dir, std::string_view name) {
+  if (CheckSaveName(name) != SaveNameProblem::None) return false;
+  std::vector<std::uint8_t> bytes;
+  return dir.ReadFile(SaveFileName(name), bytes, kReadLimit).empty() && bytes.size() == kSaveRecordSize;
 }
 
 LoadOutcome ReadSave(World& game, std::string_view name) {

@@ -4,7 +4,9 @@
 // "AutoSave" before each turn, "QuickSave" (F6 and F7) and "Save and Exit".
 // The save and load screens let the player write, load, rename and delete any
 // other; "QuickSave" and "FirstSave" cannot be overwritten, renamed or deleted
-// there. A name the player types never reaches outside the save folder.
+// there. A name the player types never reaches outside the save folder, and is
+// one that Windows can hold too, so that a save folder can be copied between
+// systems and every save in it loaded and deleted there.
 #pragma once
 
 #include <filesystem>
@@ -24,11 +26,25 @@ inline constexpr std::string_view kFirstSave = "FirstSave";
 inline constexpr std::string_view kSaveAndExit = "Save and Exit";
 inline constexpr std::size_t kMaxSaveNameLength = 64;
 
-enum class SaveNameProblem { None, Empty, TooLong, PathSeparator, ParentFolder, ControlCharacter };
+enum class SaveNameProblem {
+  None,
+  Empty,
+  TooLong,             // more than 64 characters
+  NotUtf8,             // bytes that are not UTF-8, or a character in a longer form than it needs
+  WideCharacter,       // a character beyond the 16-bit range, which the save screens cannot show
+  PathSeparator,       // a / or a \ (they separate folders)
+  ParentFolder,        // two dots in a row
+  ControlCharacter,
+  ForbiddenCharacter,  // < > : " | ? *
+  TrailingDotOrSpace,
+  DeviceName,          // CON, PRN, AUX, NUL, COM1..COM9, LPT1..LPT9, alone or before a dot
+};
 
 // Spaces at either end of a typed name are dropped.
 std::string TrimSaveName(std::string_view typed);
-// Checks a trimmed name.
+// Checks a trimmed name: 1 to 64 characters of UTF-8 within the 16-bit range,
+// none of them a control character or one of < > : " / \ | ? *, no two dots in
+// a row, no dot or space at the end, and not a name Windows keeps for a device.
 SaveNameProblem CheckSaveName(std::string_view name);
 // "QuickSave" and "FirstSave" in any letter case: the save and load screens
 // leave them alone.
@@ -43,6 +59,10 @@ struct SaveOutcome {
 };
 // Packs the state and replaces the named save atomically.
 SaveOutcome WriteSave(World& game, std::string_view name);
+
+// Whether the named save is there as a file of one whole record: one that the
+// load screen can offer (its level is not looked at).
+bool HasSaveFile(const GameDir& dir, std::string_view name);
 
 struct LoadOutcome {
   enum class Kind { Loaded, Missing, OtherLevel, Damaged, BadName };

@@ -101,8 +101,13 @@ StartupReport NewLevelSetup(World& game, const std::function<void()>& showLoadSc
   game.state.Level = kThisLevel;
   SetDifficultyTables(game.session.Tables, game.session.Difficulty);
 
+  // The level is restarted by loading "FirstSave": say what a restart would find.
   if (const SaveOutcome first = WriteSave(game, kFirstSave); !first.ok)
-    report.warnings.push_back(first.message + "; restarting the level will not be possible");
+    report.warnings.push_back(
+        first.message + (HasSaveFile(game.dir, kFirstSave)
+                             ? "; an older \"FirstSave\" remains, so restarting the level goes back to the county "
+                               "of an earlier start, not to this one"
+                             : "; no \"FirstSave\" can be loaded, so restarting the level will not be possible"));
 
   std::vector<std::uint8_t> bytes;
   Long openLoadScreen = 0;

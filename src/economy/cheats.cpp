@@ -58,7 +58,11 @@ void SetRatings(GameState& s, Integer value) {
 
 }  // namespace
 
-std::optional<CheatPhrases> ParseCheatPhrases(std::span<const std::uint8_t> bytes) {
+std::optional<CheatPhrases> ParseCheatPhrases(std::span<const std::uint8_t> bytes, std::string* problem) {
+  auto refuse = [problem](std::string why) -> std::optional<CheatPhrases> {
+    if (problem) *problem = std::move(why);
+    return std::nullopt;
+  };
   std::size_t at = 0;
   // A byte-order mark left by an editor is not part of the first phrase.
   if (bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) at = 3;
@@ -74,23 +78,32 @@ std::optional<CheatPhrases> ParseCheatPhrases(std::span<const std::uint8_t> byte
       continue;
     }
     const std::optional<char16_t> c = NextCharacter(bytes, at);
-    if (!c || *c < 0x20 || *c == 0x7F) return std::nullopt;
+    if (!c) return refuse("line " + std::to_string(lines.size()) + " is not UTF-8 text the phrase box can hold");
+    if (*c < 0x20 || *c == 0x7F) return refuse("line " + std::to_string(lines.size()) + " holds a control character");
     lines.back().push_back(*c);
   }
   while (!lines.empty() && lines.back().empty()) lines.pop_back();
-  if (lines.size() != kCheatPhrases) return std::nullopt;
+  for (std::size_t k = 0; k < lines.size(); ++k)
+    if (lines[k].empty()) return refuse("line " + std::to_string(k + 1) + " is empty");
+  if (lines.size() != kCheatPhrases)
+    return refuse(std::to_string(lines.size()) + " phrases instead of " + std::to_string(kCheatPhrases));
   CheatPhrases phrases;
-  for (std::size_t k = 0; k < phrases.size(); ++k) {
-    if (lines[k].empty()) return std::nullopt;
-    phrases[k] = std::move(lines[k]);
-  }
+  for (std::size_t k = 0; k < phrases.size(); ++k) phrases[k] = std::move(lines[k]);
   return phrases;
 }
 
-std::optional<CheatPhrases> ReadCheatPhrases(const World& game) {
+CheatFile ReadCheatPhrases(const World& game) {
+  CheatFile file;
   std::vector<std::uint8_t> bytes;
-  if (!game.dir.ReadFile(kCheatFile, bytes, kMostFileBytes).empty()) return std::nullopt;
-  return ParseCheatPhrases(bytes);
+  std::string problem = game.dir.ReadFile(kCheatFile, bytes, kMostFileBytes);
+  if (!problem.empty()) {
+    // Without the file there are simply no phrases; a file that cannot be read is damaged.
+    if (game.dir.Exists(kCheatFile)) file.warning = problem + "; no phrase works";
+    return file;
+  }
+  file.phrases = ParseCheatPhrases(bytes, &problem);
+  if (!file.phrases) file.warning = DisplayName(kCheatFile) + ": " + problem + "; no phrase works";
+  return file;
 }
 
 int MatchCheatPhrase(const CheatPhrases& phrases, std::u16string_view text) {

@@ -4,7 +4,8 @@
 // its letter case, with six phrases in order; the first that matches grants its
 // gift at once and closes the box. The phrases are not part of the program: they
 // are read from the file "\cheats.txt" of the game directory, one phrase a line
-// in the order of the gifts. A missing or damaged file grants nothing.
+// in the order of the gifts. A missing or damaged file grants nothing; a damaged
+// one says why on the box, so that whoever edited it knows to mend it.
 #pragma once
 
 #include <array>
@@ -31,10 +32,18 @@ using CheatPhrases = std::array<std::u16string, kCheatPhrases>;
 // feed (a carriage return before it is dropped; the last line may lack it, and
 // blank lines after the sixth are ignored). Nothing when a line is empty, holds a
 // control character or a character the phrase box cannot hold, when there are not
-// exactly six, or when the bytes are not UTF-8.
-std::optional<CheatPhrases> ParseCheatPhrases(std::span<const std::uint8_t> bytes);
-// The phrases of the game directory's file; nothing when it is missing or damaged.
-std::optional<CheatPhrases> ReadCheatPhrases(const World& game);
+// exactly six, or when the bytes are not UTF-8; then `problem`, when given, is
+// told what is wrong ("line 3 is empty").
+std::optional<CheatPhrases> ParseCheatPhrases(std::span<const std::uint8_t> bytes, std::string* problem = nullptr);
+
+struct CheatFile {
+  std::optional<CheatPhrases> phrases;
+  // Why a file that is there grants nothing, for the player; empty when the
+  // file is whole or missing.
+  std::string warning;
+};
+// The phrases of the game directory's file.
+CheatFile ReadCheatPhrases(const World& game);
 
 // The number 1..6 of the first phrase equal to `text`; 0 when none is.
 int MatchCheatPhrase(const CheatPhrases& phrases, std::u16string_view text);

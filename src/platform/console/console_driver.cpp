@@ -35,6 +35,89 @@ std::pair<std::string_view, std::string_view> SplitWord(std::string_view s) {
   return {s.substr(0, space), Trim(s.substr(space))};
 }
 
+// How many words each command takes at most, and how to say so. Commands not
+// listed take the rest of the line as it is: a save's name, a typed text.
+struct ArgumentRule {
+  std::string_view command;
+  std::size_t words;
+  const char* takes;
+};
+constexpr ArgumentRule kArgumentRules[] = {
+    {"state", 0, "no argument"},
+    {"forms", 0, "no argument"},
+    {"wait", 0, "no argument"},
+    {"quit", 0, "no argument"},
+    {"form", 1, "at most FORM or FORM.CONTROL"},
+    {"get", 1, "only a field"},
+    {"set", 2, "only a field and a number"},
+    {"key", 1, "only a key"},
+    {"tick", 2, "only a timer and a count"},
+    {"click", 1, "only FORM.CONTROL"},
+    {"rclick", 1, "only FORM.CONTROL"},
+    {"hover", 1, "only FORM.CONTROL"},
+    {"press", 1, "only FORM.CONTROL"},
+    {"release", 1, "only FORM.CONTROL"},
+    {"select", 2, "only FORM.CONTROL and an entry number"},
+    {"check", 2, "only FORM.CONTROL and 0 or 1"},
+};
+
+// What follows the first `words` words of the argument; empty when nothing does.
+std::string_view BeyondWords(std::string_view argument, std::size_t words) {
+  std::string_view rest = Trim(argument);
+  for (std::size_t k = 0; k < words && !rest.empty(); ++k) rest = SplitWord(rest).second;
+  return rest;
+}
+
+// The one refusal of a command given more than it takes, or nothing.
+std::optional<Json> ExtraArguments(std::string_view command, std::string_view argument) {
+  for (const ArgumentRule& rule : kArgumentRules) {
+    if (rule.command != command) continue;
+    const std::string_view extra = BeyondWords(argument, rule.words);
+    if (extra.empty()) return std::nullopt;
+    return Json{{"error", std::string(command) + " takes " + rule.takes + "; remove \"" + std::string(extra) + "\""}};
+  }
+  return std::nullopt;
+}
+
+// The answer to a line too long to read: the command is named by its start.
+Json LineTooLong(std::string_view start) {
+  return Json{{"cmd", std::string(start) + "..."},
+              {"error", "the line is longer than " + std::to_string(kMaxConsoleLine) + " bytes and was skipped"}};
+}
+
+// How much of a line too long is kept to name it in the answer.
+constexpr std::size_t kLongLineEcho = 40;
+
+enum class LineRead { Line, TooLong, End };
+
+// Reads a line of at most `kMaxConsoleLine` bytes. A longer one is not kept:
+// its start stays in `line`, the rest is read and dropped up to its line end.
+LineRead ReadBoundedLine(std::istream& in, std::string& line) {
+  line.clear();
+  std::streambuf* buffer = in.rdbuf();
+  if (!in.good() || !buffer) return LineRead::End;
+  bool tooLong = false;
+  bool any = false;
+  for (;;) {
+    const int c = buffer->sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      in.setstate(std::ios::eofbit);
+      if (!any) return LineRead::End;
+      return tooLong ? LineRead::TooLong : LineRead::Line;
+    }
+    any = true;
+    if (c == '\n') return tooLong ? LineRead::TooLong : LineRead::Line;
+    if (tooLong) continue;
+    if (line.size() == kMaxConsoleLine) {
+      tooLong = true;
+      line.resize(kLongLineEcho);
+      line.shrink_to_fit();
+      continue;
+    }
+    line.push_back(static_cast<char>(c));
+  }
+}
+
 std::optional<int> ParseInt(std::string_view s) {
   int value = 0;
   const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
@@ -115,6 +198,10 @@ ConsoleDriver::~ConsoleDriver() {
 bool ConsoleDriver::Stopped() const { return quit_ || inputEnded_ || game_.session.EndProgram; }
 
 bool ConsoleDriver::Execute(std::string_view line) {
+  if (line.size() > kMaxConsoleLine) {
+    Event(LineTooLong(line.substr(0, kLongLineEcho)));
+    return !Stopped();
+  }
   line = Trim(line);
   if (line.empty() || line.front() == '#') return !Stopped();
   const auto [command, argument] = SplitWord(line);
@@ -131,10 +218,20 @@ void ConsoleDriver::InputEnded() {
   if (onInputEnd) onInputEnd();
 }
 
+bool ConsoleDriver::NextLine(std::string& line) {
+  for (;;) {
+    switch (ReadBoundedLine(in_, line)) {
+      case LineRead::Line: return true;
+      case LineRead::End: return false;
+      case LineRead::TooLong: Event(LineTooLong(line)); break;
+    }
+  }
+}
+
 void ConsoleDriver::Run() {
   std::string line;
   while (!Stopped()) {
-    if (!std::getline(in_, line)) {
+    if (!NextLine(line)) {
       InputEnded();
       break;
     }
@@ -150,7 +247,7 @@ void ConsoleDriver::RunUntilClosed(ui::Form& form) {
       form.Close();
       break;
     }
-    if (!std::getline(in_, line)) {
+    if (!NextLine(line)) {
       InputEnded();
       continue;
     }
@@ -164,10 +261,8 @@ void ConsoleDriver::Event(const Json& event) {
 }
 
 Json ConsoleDriver::Answer(std::string_view command, std::string_view argument) {
-  if (command == "state") {
-    if (!argument.empty()) return {{"error", "state takes no argument"}};
-    return {{"state", StateJson(game_.state)}, {"session", SessionJson(game_.session)}};
-  }
+  if (std::optional<Json> refusal = ExtraArguments(command, argument)) return std::move(*refusal);
+  if (command == "state") return {{"state", StateJson(game_.state)}, {"session", SessionJson(game_.session)}};
   if (command == "save") return Save(argument);
   if (command == "load") return Load(argument);
   if (command == "form") return FormJson(argument);
@@ -183,7 +278,7 @@ Json ConsoleDriver::Answer(std::string_view command, std::string_view argument) 
     return ControlEvent(command, argument);
   if (command == "key") return Key(argument);
   if (command == "tick") return Tick(argument);
-  if (command == "wait") return argument.empty() ? Wait() : Json{{"error", "wait takes no argument"}};
+  if (command == "wait") return Wait();
   if (command == "quit") {
     quit_ = true;
     return {{"ok", true}};
@@ -304,8 +399,6 @@ Json ConsoleDriver::ControlEvent(std::string_view command, std::string_view argu
     event.kind = command == "check" ? ui::EventKind::Check : ui::EventKind::Select;
     event.index = *n;
   }
-  if (command != "type" && command != "select" && command != "check" && !rest.empty())
-    return {{"error", std::string(command) + " takes only FORM.CONTROL"}};
 
   ui::Form* form = game_.screens.Find(formName);
   if (!form) return {{"error", "no open screen " + std::string(formName)}};

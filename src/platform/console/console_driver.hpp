@@ -17,6 +17,10 @@
 // While a modal screen is open the driver goes on reading commands for it; the
 // rule that opened it carries on once it closes. The driver serves tests,
 // scripts, and players without a screen.
+// It holds its own against what it is fed: a line longer than 64 KiB is never
+// read whole but answered with an error and skipped, and a command given more
+// arguments than it takes is refused the same way by every command:
+//   {"cmd":"quit now","error":"quit takes no argument; remove \"now\""}
 #pragma once
 
 #include <functional>
@@ -30,6 +34,9 @@
 #include "ui/screens.hpp"
 
 namespace liege {
+
+// The longest line the console reads, in bytes, without its line end.
+inline constexpr std::size_t kMaxConsoleLine = 64 * 1024;
 
 class ConsoleDriver final : public ui::ModalLoop {
  public:
@@ -50,6 +57,9 @@ class ConsoleDriver final : public ui::ModalLoop {
   std::function<void()> onInputEnd;
 
  private:
+  // The next line of the input, answering and skipping those that are too
+  // long; false at the end of the input.
+  bool NextLine(std::string& line);
   Json Answer(std::string_view command, std::string_view argument);
   // Why `command` (save, load) cannot be done now, if it cannot.
   std::optional<std::string> ScreenInTheWay(std::string_view command) const;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "screens/screen_support.hpp"
+#include "ui/text_codes.hpp"
 
 namespace liege {
 namespace {
@@ -18,10 +19,12 @@ constexpr int kClose = 86;  // 3:86
 // ---------------------------------------------------------------------------
 // The phrase box.
 
-CheatFrm::CheatFrm(Game& game) : Form("CheatFrm", 420, 96), game_(game) {
+CheatFrm::CheatFrm(Game& game) : Form("CheatFrm", 420, 132), game_(game) {
   art = "parchment";
   Add("Text1", Kind::TextBox, {16, 16, 388, 32});
   Add("Label1", Kind::Label, {304, 58, 100, 26});
+  // Why the phrase file grants nothing, when it is damaged.
+  Add("HintLbl", Kind::Label, {16, 90, 388, 34}).tone = ui::Tone::Warning;
   On("Label1", EventKind::Click, [this](const ui::Event&) { Close(); });
   if (ui::Timers::Timer* timer = game_.timers.Find("CheatTimer")) timer->tick = [this] { Tick(); };
   else game_.timers.Add("CheatTimer", kCheatTimerMs, [this] { Tick(); });
@@ -29,7 +32,9 @@ CheatFrm::CheatFrm(Game& game) : Form("CheatFrm", 420, 96), game_(game) {
 
 void CheatFrm::Load() {
   ShowText(game_, (*this)["Label1"], 3, kClose);
-  phrases_ = ReadCheatPhrases(game_);
+  CheatFile file = ReadCheatPhrases(game_);
+  phrases_ = std::move(file.phrases);
+  (*this)["HintLbl"].SetText(ui::Utf8ToCodes(file.warning));
   game_.timers.Enable("CheatTimer", true);
 }
 
@@ -58,8 +63,8 @@ void CheatListFrm::Load() {
   Control& list = (*this)["PhraseLst"];
   list.items.clear();
   list.value = -1;
-  if (const std::optional<CheatPhrases> phrases = ReadCheatPhrases(game_))
-    list.items.assign(phrases->begin(), phrases->end());
+  if (const CheatFile file = ReadCheatPhrases(game_); file.phrases)
+    list.items.assign(file.phrases->begin(), file.phrases->end());
 }
 
 void RegisterCheatScreens(Game& game) {
