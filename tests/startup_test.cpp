@@ -83,14 +83,16 @@ TEST(Startup, AFirstSaveThatCannotBeWrittenSaysWhatARestartWouldFind) {
     const std::vector<std::uint8_t> older(c.olderBytes, 7);
     if (c.olderBytes > 0) {
       WriteBytes(first, older);
-      // A folder where the new file would be written first makes the write fail, even for the superuser.
-      fs::create_directory(saves / (".FirstSave.s7_.new-" + std::to_string(::getpid())));
+      // A folder at every name the new file could take makes the write fail,
+      // even for the superuser.
+      t.game.dir.SetTemporaryNameSource([] { return std::uint64_t{7}; });
+      fs::create_directory(saves / ".liege-tmp-0000000000000007-FirstSave.s7_.part");
     }
     const StartupReport report = Start(t);
     ASSERT_FALSE(report.ended) << report.endMessage;
     ASSERT_EQ(report.warnings.size(), 1u);
     const std::string& warning = report.warnings[0];
-    EXPECT_TRUE(warning.starts_with("Save Game/FirstSave.s7_: ")) << warning;
+    EXPECT_TRUE(warning.starts_with("Save Game/FirstSave.s7_")) << warning;
     EXPECT_TRUE(warning.ends_with(c.ending)) << warning;
     if (c.olderBytes > 0) {
       EXPECT_EQ(test::ReadBytes(first), older);
