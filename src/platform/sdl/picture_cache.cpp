@@ -1,5 +1,7 @@
 #include "platform/sdl/picture_cache.hpp"
 
+#include "core/game_dir.hpp"
+
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -7,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <system_error>
+#include <vector>
 
 namespace liege::sdl {
 namespace {
@@ -85,30 +88,17 @@ std::string WriteCachedBytes(const std::filesystem::path& folder, const std::str
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (ec) return "the cache folder " + folder.string() + " cannot be made: " + ec.message();
-  const std::filesystem::path path = folder / file;
-  std::filesystem::path temporary = path;
-  temporary += ".new";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    std::uint8_t header[kHeaderBytes];
-    std::memcpy(header, kMagic, sizeof kMagic);
-    Put32(header + 8, static_cast<std::uint32_t>(width));
-    Put32(header + 12, static_cast<std::uint32_t>(height));
-    Put64(header + 16, key);
-    out.write(reinterpret_cast<const char*>(header), kHeaderBytes);
-    out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-    if (!out.flush()) {
-      out.close();
-      std::filesystem::remove(temporary, ec);
-      return "the picture " + file + " cannot be kept in " + folder.string();
-    }
-  }
-  // Renamed over the old one, so that a reader never sees half a picture.
-  std::filesystem::rename(temporary, path, ec);
-  if (ec) {
-    std::filesystem::remove(temporary, ec);
-    return "the picture " + file + " cannot be kept in " + folder.string();
-  }
+  // Written as every file of the game is replaced: under a fresh name nobody can
+  // guess, flushed, then renamed over the old one, so that a reader never sees
+  // half a picture.
+  std::vector<std::uint8_t> bytes(kHeaderBytes + data.size());
+  std::memcpy(bytes.data(), kMagic, sizeof kMagic);
+  Put32(bytes.data() + 8, static_cast<std::uint32_t>(width));
+  Put32(bytes.data() + 12, static_cast<std::uint32_t>(height));
+  Put64(bytes.data() + 16, key);
+  std::memcpy(bytes.data() + kHeaderBytes, data.data(), data.size());
+  if (const std::string error = GameDir(folder).WriteFile("\\" + file, bytes); !error.empty())
+    return "the picture " + file + " cannot be kept in " + folder.string() + " (" + error + ")";
   return "";
 }
 
