@@ -1,5 +1,7 @@
 #include "core/save_games.hpp"
 
+#include "ui/text_codes.hpp"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -39,34 +41,6 @@ std::string NameProblemText(SaveNameProblem problem) {
   return {};
 }
 
-// The characters of UTF-8 text, or nothing when the bytes are not UTF-8: a
-// stray or missing continuation byte, a character in a longer form than it
-// needs, a surrogate half or a code beyond U+10FFFF.
-std::optional<std::u32string> DecodeUtf8(std::string_view text) {
-  std::u32string characters;
-  for (std::size_t at = 0; at < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    // The lead byte tells how many continuation bytes follow and gives the top bits.
-    std::size_t extra = 0;
-    if ((lead & 0xE0) == 0xC0) extra = 1;
-    else if ((lead & 0xF0) == 0xE0) extra = 2;
-    else if ((lead & 0xF8) == 0xF0) extra = 3;
-    else if (lead >= 0x80) return std::nullopt;
-    char32_t code = extra == 0 ? lead : lead & (0x7Fu >> (extra + 1));
-    if (text.size() - at <= extra) return std::nullopt;
-    for (std::size_t k = 1; k <= extra; ++k) {
-      const auto next = static_cast<unsigned char>(text[at + k]);
-      if ((next & 0xC0) != 0x80) return std::nullopt;
-      code = (code << 6) | (next & 0x3Fu);
-    }
-    constexpr char32_t kShortest[] = {0, 0x80, 0x800, 0x10000};
-    if (code < kShortest[extra] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return std::nullopt;
-    characters.push_back(code);
-    at += extra + 1;
-  }
-  return characters;
-}
-
 // Windows gives these names to devices: a file cannot be called so, whatever
 // the letter case and whatever extension follows ("nul.txt"); spaces before
 // the extension do not help either.
@@ -92,7 +66,7 @@ SaveNameProblem CheckSaveName(std::string_view name) {
   if (name.empty()) return SaveNameProblem::Empty;
   // Bytes that are not UTF-8 would be written, but the screens would show and
   // hand back other characters, so the save could be neither loaded nor deleted.
-  const std::optional<std::u32string> characters = DecodeUtf8(name);
+  const std::optional<std::u32string> characters = ui::DecodeUtf8(name);
   if (!characters) return SaveNameProblem::NotUtf8;
   if (characters->size() > kMaxSaveNameLength) return SaveNameProblem::TooLong;
   for (char32_t c : *characters)

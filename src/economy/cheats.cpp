@@ -1,50 +1,16 @@
 #include "economy/cheats.hpp"
 
 #include <limits>
+#include <string_view>
 #include <vector>
 
+#include "ui/text_codes.hpp"
 
 namespace liege {
 namespace {
 
-
 // A phrase file is a few lines; anything larger is not one.
 constexpr std::size_t kMostFileBytes = 4096;
-
-// One character of UTF-8 at `at`, moving `at` past it; nothing when the bytes
-// there are not the shortest form of a character of the 16-bit range.
-std::optional<char16_t> NextCharacter(std::span<const std::uint8_t> bytes, std::size_t& at) {
-  const std::uint8_t lead = bytes[at];
-  std::size_t extra = 0;
-  std::uint32_t code = 0;
-  if (lead < 0x80) {
-    code = lead;
-  } else if ((lead & 0xE0) == 0xC0) {
-    extra = 1;
-    code = lead & 0x1Fu;
-  } else if ((lead & 0xF0) == 0xE0) {
-    extra = 2;
-    code = lead & 0x0Fu;
-  } else {
-    return std::nullopt;  // a stray continuation byte, or a character beyond 16 bits
-  }
-  if (at + extra >= bytes.size()) return std::nullopt;  // cut off at the end
-  for (std::size_t k = 1; k <= extra; ++k) {
-    const std::uint8_t next = bytes[at + k];
-    if ((next & 0xC0) != 0x80) return std::nullopt;
-    code = (code << 6) | (next & 0x3Fu);
-  }
-  const std::uint32_t shortest = extra == 0 ? 0 : extra == 1 ? 0x80 : 0x800;
-  if (code < shortest || (code >= 0xD800 && code <= 0xDFFF)) return std::nullopt;
-  at += extra + 1;
-  return static_cast<char16_t>(code);
-}
-
-// Adds to a 32-bit store without passing its limits.
-void AddTo(Long& store, Long amount) {
-  const long long sum = static_cast<long long>(store) + amount;
-  store = static_cast<Long>(std::min<long long>(sum, std::numeric_limits<Long>::max()));
-}
 
 // Every weapon and armour store but the shields.
 std::array<Integer*, 10> WeaponStores(GameState& s) {
@@ -63,24 +29,28 @@ std::optional<CheatPhrases> ParseCheatPhrases(std::span<const std::uint8_t> byte
     if (problem) *problem = std::move(why);
     return std::nullopt;
   };
-  std::size_t at = 0;
+  std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   // A byte-order mark left by an editor is not part of the first phrase.
-  if (bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) at = 3;
-  std::vector<std::u16string> lines(1);
-  while (at < bytes.size()) {
-    if (bytes[at] == '\n') {
-      lines.emplace_back();
-      ++at;
-      continue;
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  std::vector<std::u16string> lines;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find('\n', start);
+    std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    // A line may end the Windows way.
+    if (end != std::string_view::npos && line.ends_with('\r')) line.remove_suffix(1);
+    const std::string number = std::to_string(lines.size() + 1);
+    const std::optional<std::u32string> characters = ui::DecodeUtf8(line);
+    std::u16string phrase;
+    for (const char32_t c : characters ? *characters : std::u32string()) {
+      if (c > 0xFFFF) break;
+      if (c < 0x20 || c == 0x7F) return refuse("line " + number + " holds a control character");
+      phrase.push_back(static_cast<char16_t>(c));
     }
-    if (bytes[at] == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n') {
-      ++at;
-      continue;
-    }
-    const std::optional<char16_t> c = NextCharacter(bytes, at);
-    if (!c) return refuse("line " + std::to_string(lines.size()) + " is not UTF-8 text the phrase box can hold");
-    if (*c < 0x20 || *c == 0x7F) return refuse("line " + std::to_string(lines.size()) + " holds a control character");
-    lines.back().push_back(*c);
+    if (!characters || phrase.size() != characters->size())
+      return refuse("line " + number + " is not UTF-8 text the phrase box can hold");
+    lines.push_back(std::move(phrase));
+    if (end == std::string_view::npos) break;
+    start = end + 1;
   }
   while (!lines.empty() && lines.back().empty()) lines.pop_back();
   for (std::size_t k = 0; k < lines.size(); ++k)
@@ -116,13 +86,13 @@ void ApplyCheat(World& game, int phrase) {
   GameState& s = game.state;
   switch (phrase) {
     case 1:
-      for (Long* store : {&s.Gold, &s.Wood, &s.Stone, &s.Ore}) AddTo(*store, 5000);
+      for (Long* store : {&s.Gold, &s.Wood, &s.Stone, &s.Ore}) AddToStore(*store, 5000);
       break;
     case 2:
       s.Happiness = 90;
       s.Health = 90;
-      AddTo(s.Crops, 5000);
-      AddTo(s.Meat, 1000);
+      AddToStore(s.Crops, 5000);
+      AddToStore(s.Meat, 1000);
       s.People = 4000;
       s.Moral = 100;
       break;

@@ -20,6 +20,31 @@ std::u16string Utf8ToCodes(std::string_view s) {
   return codes;
 }
 
+std::optional<std::u32string> DecodeUtf8(std::string_view text) {
+  std::u32string characters;
+  for (std::size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    // The lead byte tells how many continuation bytes follow and gives the top bits.
+    std::size_t extra = 0;
+    if ((lead & 0xE0) == 0xC0) extra = 1;
+    else if ((lead & 0xF0) == 0xE0) extra = 2;
+    else if ((lead & 0xF8) == 0xF0) extra = 3;
+    else if (lead >= 0x80) return std::nullopt;
+    char32_t code = extra == 0 ? lead : lead & (0x7Fu >> (extra + 1));
+    if (text.size() - at <= extra) return std::nullopt;
+    for (std::size_t k = 1; k <= extra; ++k) {
+      const auto next = static_cast<unsigned char>(text[at + k]);
+      if ((next & 0xC0) != 0x80) return std::nullopt;
+      code = (code << 6) | (next & 0x3Fu);
+    }
+    constexpr char32_t kShortest[] = {0, 0x80, 0x800, 0x10000};
+    if (code < kShortest[extra] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return std::nullopt;
+    characters.push_back(code);
+    at += extra + 1;
+  }
+  return characters;
+}
+
 std::string CodesToUtf8(std::u16string_view codes) {
   std::string out;
   out.reserve(codes.size());
