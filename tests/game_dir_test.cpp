@@ -135,55 +135,38 @@ void Make(Thing thing, const fs::path& at, const fs::path& outside) {
   }
 }
 
-TEST(GameDirNotAFile, ReadingSaysWhatStandsWhereTheFileShouldBe) {
+// Reading says what stands where the file should be; writing replaces a link
+// (never writing through it) but leaves a folder, a pipe or a device alone.
+TEST(GameDirNotAFile, ReadingAndWritingSayWhatStandsWhereTheFileShouldBe) {
   struct Case {
     Thing thing;
-    const char* message;  // "" when the file is read
+    const char* read;   // "" when the file is read
+    const char* write;  // "" when the file is written
   };
   const Case cases[] = {
-      {Thing::Nothing, "Save Game/X.s7_: the file is missing"},
-      {Thing::File, ""},
-      {Thing::Folder, "Save Game/X.s7_ is a folder, not a file"},
-      {Thing::Pipe, "Save Game/X.s7_ is a pipe, not a file"},
-      {Thing::LinkLoop, "Save Game/X.s7_ is a link that goes round in a circle"},
-      {Thing::DanglingLink, "Save Game/X.s7_ is a link that leads nowhere"},
-      {Thing::LinkToFileOutside, ""},
-      {Thing::LinkToDevice, "Save Game/X.s7_ is a device, not a file"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.thing));
-    Planted p;
-    Make(c.thing, p.saves / "X.s7_", p.outside);
-    std::vector<std::uint8_t> bytes;
-    EXPECT_EQ(p.dir.ReadFile("\\Save Game\\X.s7_", bytes, 4096), c.message);
-    EXPECT_EQ(p.dir.Exists("\\Save Game\\X.s7_"), c.thing != Thing::Nothing);
-    const std::size_t expectedSize = c.thing == Thing::File ? 4 : c.thing == Thing::LinkToFileOutside ? 24 : 0;
-    EXPECT_EQ(bytes.size(), expectedSize);
-  }
-}
-
-TEST(GameDirNotAFile, WritingReplacesALinkButLeavesAFolderPipeOrDeviceAlone) {
-  struct Case {
-    Thing thing;
-    const char* message;  // "" when the file is written
-  };
-  const Case cases[] = {
-      {Thing::Nothing, ""},
-      {Thing::File, ""},
-      {Thing::Folder, "Save Game/X.s7_ is a folder, not a file; nothing was written"},
-      {Thing::Pipe, "Save Game/X.s7_ is a pipe, not a file; nothing was written"},
-      {Thing::LinkLoop, ""},
-      {Thing::DanglingLink, ""},
-      {Thing::LinkToFileOutside, ""},
-      {Thing::LinkToDevice, ""},
+      {Thing::Nothing, "Save Game/X.s7_: the file is missing", ""},
+      {Thing::File, "", ""},
+      {Thing::Folder, "Save Game/X.s7_ is a folder, not a file",
+       "Save Game/X.s7_ is a folder, not a file; nothing was written"},
+      {Thing::Pipe, "Save Game/X.s7_ is a pipe, not a file", "Save Game/X.s7_ is a pipe, not a file; nothing was written"},
+      {Thing::LinkLoop, "Save Game/X.s7_ is a link that goes round in a circle", ""},
+      {Thing::DanglingLink, "Save Game/X.s7_ is a link that leads nowhere", ""},
+      {Thing::LinkToFileOutside, "", ""},
+      {Thing::LinkToDevice, "Save Game/X.s7_ is a device, not a file", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.thing));
     Planted p;
     const fs::path at = p.saves / "X.s7_";
     Make(c.thing, at, p.outside);
-    EXPECT_EQ(p.dir.WriteFile("\\Save Game\\X.s7_", kSave), c.message);
-    if (*c.message == '\0') {
+    std::vector<std::uint8_t> bytes;
+    EXPECT_EQ(p.dir.ReadFile("\\Save Game\\X.s7_", bytes, 4096), c.read);
+    EXPECT_EQ(p.dir.Exists("\\Save Game\\X.s7_"), c.thing != Thing::Nothing);
+    const std::size_t expectedSize = c.thing == Thing::File ? 4 : c.thing == Thing::LinkToFileOutside ? 24 : 0;
+    EXPECT_EQ(bytes.size(), expectedSize);
+
+    EXPECT_EQ(p.dir.WriteFile("\\Save Game\\X.s7_", kSave), c.write);
+    if (*c.write == '\0') {
       EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(at)));
       EXPECT_EQ(ReadBytes(at), kSave);
     } else {
