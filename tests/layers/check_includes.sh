@@ -8,12 +8,13 @@ rank() {
   case $1 in
     ui) echo 0 ;;
     core) echo 1 ;;
-    economy | art | levelflow) echo 2 ;;
-    rivals) echo 3 ;;
-    turn) echo 4 ;;
-    screens) echo 5 ;;
-    platform) echo 6 ;;
-    app) echo 7 ;;
+    economy | art) echo 2 ;;
+    war) echo 3 ;;
+    rivals | levelflow) echo 4 ;;
+    turn) echo 5 ;;
+    screens) echo 6 ;;
+    platform) echo 7 ;;
+    app) echo 8 ;;
     *) echo 99 ;;
   esac
 }
