@@ -18,12 +18,9 @@ namespace {
 
 // Messages and questions of the upkeep (table 1).
 constexpr int kResearchDone = 69;
-constexpr int kGuardTrained = 70;
 constexpr int kPlague = 73;
 constexpr int kTournamentHeld = 74, kTournamentWon = 75, kTournamentLost = 76;
 constexpr int kFoodLow = 77, kUnhappy = 78, kSickly = 79, kFewPeople = 80;
-constexpr int kAssassinDone = 83, kAssassinFailed = 84;
-constexpr int kScoutDone = 85, kScoutFailed = 86;
 constexpr int kTradeStopped = 87;
 constexpr int kBlacksmithIdle = 68;
 constexpr int kPraise = 106;
@@ -42,16 +39,6 @@ void AddMood(GameState& s, Long change) {
   s.Health = Plus(s.Health, change);
 }
 
-// A countdown of a running task: 1..199 counts down, 0 is done, 200 is idle.
-// Like research, a task counts down or completes, not both in one season.
-bool CountdownDone(Byte& turnsLeft) {
-  if (turnsLeft >= 1 && turnsLeft < kNone) {
-    --turnsLeft;
-    return false;
-  }
-  return turnsLeft == 0;
-}
-
 // The blacksmith's item 1..11 works from weapon table 0 (the bow) or 4..13.
 std::size_t WeaponTable(int item) { return static_cast<std::size_t>(item == 1 ? 0 : item + 2); }
 
@@ -60,6 +47,14 @@ void AskTheChurch(World& game, Byte question) {
 }
 
 }  // namespace
+
+bool CountdownDone(Byte& turnsLeft) {
+  if (turnsLeft >= 1 && turnsLeft < kNone) {
+    --turnsLeft;
+    return false;
+  }
+  return turnsLeft == 0;
+}
 
 void AdvanceCalendar(GameState& s) {
   s.Season = s.Season >= 4 ? 1 : static_cast<Byte>(s.Season + 1);
@@ -179,15 +174,6 @@ void ResearchStep(World& game) {
   PostMessage(game, kCountyAffairs, kResearchDone);
 }
 
-void GuardTrainingStep(World& game) {
-  GameState& s = game.state;
-  if (!CountdownDone(s.GuardTurnsLeft)) return;
-  s.GuardTurnsLeft = kNone;
-  s.Guards = Wrap8(s.Guards + 1);
-  s.Nobility = Plus(s.Nobility, 2);
-  PostMessage(game, kRealmNews, kGuardTrained);
-}
-
 void TournamentResultStep(World& game) {
   GameState& s = game.state;
   if (!s.TournamentOn) return;
@@ -239,56 +225,6 @@ void DiseaseStep(World& game) {
     AddToStore(s.People, Fix(static_cast<double>(s.People) * 5 / 100));
     memory.PlagueShown = false;
   }
-}
-
-void ScoutStep(World& game) {
-  GameState& s = game.state;
-  // The scout's days on the road count down, and on the last one he arrives:
-  // the hill battlefield is a season away, the cross four.
-  if (s.ScoutTurnsLeft >= 1 && s.ScoutTurnsLeft < kNone) --s.ScoutTurnsLeft;
-  if (s.ScoutTurnsLeft != 0) return;
-  game.rng.ReseedFromClock();
-  const Long draw = Int(game.rng.Next() * 100 + 100);
-  const bool success = draw >= 130;
-  if (success) {
-    constexpr std::array<Site, 3> kTargets{kHBattlefield, kGChapel, kCross};
-    if (s.ScoutTarget >= 1 && s.ScoutTarget <= 3)
-      s.SiteOwner[static_cast<std::size_t>(kTargets[static_cast<std::size_t>(s.ScoutTarget - 1)])] = kOwnerPlayer;
-  }
-  PostMessage(game, kCountyAffairs, success ? kScoutDone : kScoutFailed);
-  game.session.turn.Movies[kScoutMovie] = success ? 1 : 2;
-  s.ScoutTurnsLeft = kNone;
-  s.ScoutTarget = 0;
-}
-
-void AssassinStep(World& game) {
-  GameState& s = game.state;
-  if (s.Turn % 8 == 0) s.AssassinSkill = Wrap8(s.AssassinSkill + 1);
-  if (!CountdownDone(s.AssassinTurnsLeft)) return;
-  LordRecord* rival = s.AssassinTarget == 1 ? &s.Rival1 : s.AssassinTarget == 2 ? &s.Rival2 : nullptr;
-  // A success is marked in the message mode: a kill or a discredit.
-  Byte successMode = 0;
-  if (rival && s.AssassinMission == 1) {
-    // The kill succeeds past a rival's guards that are fewer than the assassin's skill.
-    if (rival->Assassins < s.AssassinSkill) {
-      rival->Alive = false;
-      successMode = kMsgCostlyPledge;  // the mode a kill is marked with
-    }
-  } else if (rival && s.AssassinMission == 2) {
-    game.rng.ReseedFromClock();
-    if (Int(game.rng.Next() * 100 + 100) >= 150) {
-      rival->Moral = static_cast<Single>(static_cast<double>(rival->Moral) - 25);
-      successMode = kMsgPraise;  // the mode a discredit is marked with
-    }
-  }
-  const bool success = successMode != 0;
-  PostMessage(game, kRealmNews, success ? kAssassinDone : kAssassinFailed);
-  // The mode only records the outcome, for the season's movie: no question is
-  // asked (mode 4 asked in the box would be the costly pledge).
-  if (success) game.session.MsgMode = successMode;
-  game.session.turn.Movies[kAssassinMovie] = success ? 1 : 2;
-  s.AssassinTurnsLeft = kNone;
-  s.AssassinMission = 0;
 }
 
 void TradeStep(World& game) {
@@ -364,14 +300,14 @@ void HardTimesStep(World& game) {
   if (game.state.Turn % 16 == 0) ShowMessageBox(game, kMsgPeopleAskForGifts, kHardTimes);
 }
 
-void RunUpkeep(World& game) {
+void RunUpkeep(World& game, const SpecialUnitSteps& units) {
   GameState& s = game.state;
   AdvanceCalendar(s);
   ApplySiteBonuses(s);
   ApplyLordRatings(game);
   ChurchStep(game);
   ResearchStep(game);
-  GuardTrainingStep(game);
+  units.guards(game);
   TournamentResultStep(game);
   TournamentOfferStep(game);
   ThievesStep(game);
@@ -379,8 +315,8 @@ void RunUpkeep(World& game) {
   ClsFields(game).CalcFood();
   FeedPeople(s);
   DiseaseStep(game);
-  ScoutStep(game);
-  AssassinStep(game);
+  units.scouts(game);
+  units.assassins(game);
   TradeStep(game);
   UnrestStep(game);
   HardTimesStep(game);

@@ -8,8 +8,21 @@
 
 namespace liege {
 
+// The special units' steps belong to the war area, which stands above the
+// county's rules: the end of turn hands them in, and the upkeep runs each at
+// its place in the season.
+struct SpecialUnitSteps {
+  void (&guards)(World&);     // the guards in training, after the research
+  void (&scouts)(World&);     // the scout's mission, after the disease
+  void (&assassins)(World&);  // the assassin's mission, before the trade
+};
+
 // The upkeep's steps, in the order of the season.
-void RunUpkeep(World& game);
+void RunUpkeep(World& game, const SpecialUnitSteps& units);
+
+// A countdown of a running task: 1..199 counts down, 0 is done, 200 is idle.
+// Like research, a task counts down or completes, not both in one season.
+bool CountdownDone(Byte& turnsLeft);
 
 // The steps one by one, for the end of turn and for tests.
 void AdvanceCalendar(GameState& state);      // the season and the turn move on
@@ -18,12 +31,9 @@ void ApplyLordRatings(World& game);          // leadership, nobility and religio
 Long ChurchDemandFor(const GameState& state);  // the tithe the church asks
 void ChurchStep(World& game);                // the tithe, then the stake
 void ResearchStep(World& game);              // the research under way
-void GuardTrainingStep(World& game);         // the guards in training
 void TournamentResultStep(World& game);      // the tournament held this season
 void TournamentOfferStep(World& game);       // a tournament offered
 void DiseaseStep(World& game);               // epidemics and the people's health
-void ScoutStep(World& game);                 // the scout's mission
-void AssassinStep(World& game);              // the assassin's mission
 void TradeStep(World& game);                 // the trade agreed with the realm
 void UnrestStep(World& game);                // the people's revolt
 void HardTimesStep(World& game);             // the people ask the lord for gifts

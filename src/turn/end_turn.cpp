@@ -10,6 +10,7 @@
 #include "economy/upkeep.hpp"
 #include "levelflow/level_goal.hpp"
 #include "rivals/lords.hpp"
+#include "war/special_units.hpp"
 
 namespace liege {
 namespace {
@@ -72,7 +73,7 @@ void DoEndTurn(World& world) {
   PeopleMood(world);
   // The upkeep, the blacksmith, the builders; the ruined villages and
   // windmills are rebuilt a season further.
-  RunUpkeep(world);
+  RunUpkeep(world, SpecialUnitUpkeep());
   BlacksmithWork(world);
   AdvanceConstruction(world);
   RecoverVillages(s);

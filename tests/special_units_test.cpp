@@ -1,0 +1,177 @@
+// The special units: their prices, sending them off, the refusals, calling a
+// mission off.
+#include "war/special_units.hpp"
+
+#include <gtest/gtest.h>
+
+#include "county_screens_support.hpp"
+
+namespace liege {
+namespace {
+
+using test::County;
+
+// A county with a spy at the first rival's court and none at the second's.
+struct SpecialUnits : County {
+  void SetUp() override {
+    County::SetUp();
+    s.Rival1.Alive = s.Rival2.Alive = true;
+    s.Rival1Known = 100;
+    s.Rival2Known = 1;  // an ambassador is no informant
+  }
+  const BalanceTables& tables() const { return game.session.Tables; }
+};
+
+TEST_F(SpecialUnits, EachUnitHasItsPriceAndTheTavernDoesNotChangeIt) {
+  struct Case {
+    SpecialUnit unit;
+    Byte guards;
+    bool tavern;
+    Long price;
+  };
+  const Case cases[] = {
+      {SpecialUnit::Scout, 1, false, 2600},   {SpecialUnit::Assassin, 1, false, 4150},
+      {SpecialUnit::Assassin, 1, true, 4150}, {SpecialUnit::Guard, 0, false, 0},
+      {SpecialUnit::Guard, 1, false, 700},    {SpecialUnit::Guard, 5, true, 3500},
+      {SpecialUnit::Guard, 60, false, 42000},  // past the 16-bit range: the lord pays for every guard
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "unit " << int(c.unit) << ", guards " << int(c.guards));
+    s.Guards = c.guards;
+    s.SiteOwner[kTavern] = c.tavern ? kOwnerPlayer : kOwnerNobody;
+    EXPECT_EQ(MissionPrice(s, tables(), c.unit), c.price);
+  }
+}
+
+TEST_F(SpecialUnits, AMissionStartsOnlyWhenTheUnitIsHomeChosenAndPaidFor) {
+  struct Case {
+    const char* what;
+    SpecialUnit unit;
+    Byte guards, scoutTarget, rival, mission, turnsLeft;
+    Long gold;
+    MissionRefusal refusal;
+    Byte turnsAfter;
+    Long goldAfter;
+  };
+  const Case cases[] = {
+      {"scout to the battlefield", SpecialUnit::Scout, 1, 1, 0, 0, kNone, 2600, MissionRefusal::None, 1, 0},
+      {"scout to the great chapel", SpecialUnit::Scout, 1, 2, 0, 0, kNone, 3000, MissionRefusal::None, 2, 400},
+      {"scout to the cross", SpecialUnit::Scout, 1, 3, 0, 0, kNone, 3000, MissionRefusal::None, 4, 400},
+      {"scout with no site", SpecialUnit::Scout, 1, 0, 0, 0, kNone, 9000, MissionRefusal::NothingChosen, kNone, 9000},
+      {"scout short of gold", SpecialUnit::Scout, 1, 1, 0, 0, kNone, 2599, MissionRefusal::ShortOfGold, kNone, 2599},
+      {"scout already out", SpecialUnit::Scout, 1, 1, 0, 0, 2, 9000, MissionRefusal::Busy, 2, 9000},
+      {"the first guard is free", SpecialUnit::Guard, 0, 0, 0, 0, kNone, 0, MissionRefusal::None, 0, 0},
+      {"the fourth guard", SpecialUnit::Guard, 3, 0, 0, 0, kNone, 2100, MissionRefusal::None, 1, 0},
+      {"guard short of gold", SpecialUnit::Guard, 7, 0, 0, 0, kNone, 4899, MissionRefusal::ShortOfGold, kNone, 4899},
+      {"guard in training", SpecialUnit::Guard, 7, 0, 0, 0, 0, 9000, MissionRefusal::Busy, 0, 9000},
+      {"assassin to kill", SpecialUnit::Assassin, 1, 0, 1, 1, kNone, 4150, MissionRefusal::None, 4, 0},
+      {"assassin to discredit", SpecialUnit::Assassin, 1, 0, 1, 2, kNone, 5000, MissionRefusal::None, 2, 850},
+      {"assassin with no mission", SpecialUnit::Assassin, 1, 0, 1, 0, kNone, 9000, MissionRefusal::NothingChosen,
+       kNone, 9000},
+      {"assassin against a lord without a spy", SpecialUnit::Assassin, 1, 0, 2, 1, kNone, 9000,
+       MissionRefusal::NothingChosen, kNone, 9000},
+      {"assassin short of gold", SpecialUnit::Assassin, 1, 0, 1, 1, kNone, 4149, MissionRefusal::ShortOfGold, kNone,
+       4149},
+      {"assassin away", SpecialUnit::Assassin, 1, 0, 1, 1, 3, 9000, MissionRefusal::Busy, 3, 9000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    s.Guards = c.guards;
+    s.ScoutTarget = c.scoutTarget;
+    s.AssassinTarget = c.rival;
+    s.AssassinMission = c.mission;
+    s.GuardTurnsLeft = s.ScoutTurnsLeft = s.AssassinTurnsLeft = kNone;
+    Byte& turnsLeft = c.unit == SpecialUnit::Scout  ? s.ScoutTurnsLeft
+                      : c.unit == SpecialUnit::Guard ? s.GuardTurnsLeft
+                                                     : s.AssassinTurnsLeft;
+    turnsLeft = c.turnsLeft;
+    s.Gold = c.gold;
+    EXPECT_EQ(StartMission(s, tables(), c.unit), c.refusal);
+    EXPECT_EQ(turnsLeft, c.turnsAfter);
+    EXPECT_EQ(s.Gold, c.goldAfter);
+  }
+}
+
+TEST_F(SpecialUnits, TargetsAreChosenOnlyWhileTheUnitIsHomeAndTheLordCanBeReached) {
+  struct Case {
+    const char* what;
+    Byte rival, mission;
+    bool alive;
+    Byte known, turnsLeft;
+    bool chosen;
+  };
+  const Case cases[] = {
+      {"a spy's lord, to kill", 1, 1, true, 100, kNone, true},
+      {"a spy's lord, to discredit", 1, 2, true, 100, kNone, true},
+      {"no such mission", 1, 3, true, 100, kNone, false},
+      {"no such lord", 3, 1, true, 100, kNone, false},
+      {"a dead lord", 1, 1, false, 100, kNone, false},
+      {"an ambassador only", 1, 1, true, 1, kNone, false},
+      {"the assassin is away", 1, 1, true, 100, 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    s.Rival1.Alive = c.alive;
+    s.Rival1Known = c.known;
+    s.AssassinTurnsLeft = c.turnsLeft;
+    s.AssassinTarget = s.AssassinMission = 0;
+    EXPECT_EQ(ChooseAssassinTarget(s, c.rival, c.mission), c.chosen);
+    EXPECT_EQ(s.AssassinMission, c.chosen ? c.mission : 0);
+  }
+  // The scout's road is set once he is out.
+  s.ScoutTurnsLeft = kNone;
+  EXPECT_FALSE(ChooseScoutTarget(s, 4));
+  EXPECT_TRUE(ChooseScoutTarget(s, 3));
+  s.ScoutTurnsLeft = 2;
+  EXPECT_FALSE(ChooseScoutTarget(s, 1));
+  EXPECT_EQ(s.ScoutTarget, 3);
+}
+
+TEST_F(SpecialUnits, CallingAMissionOffRefundsItsFullPrice) {
+  struct Case {
+    SpecialUnit unit;
+    Byte guards;
+    bool tavern;
+    Long refund;
+  };
+  const Case cases[] = {
+      {SpecialUnit::Scout, 1, false, 2600}, {SpecialUnit::Guard, 4, false, 2800},
+      {SpecialUnit::Assassin, 1, false, 4150}, {SpecialUnit::Assassin, 1, true, 4150},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "unit " << int(c.unit) << (c.tavern ? " with the tavern" : ""));
+    s.Guards = c.guards;
+    s.SiteOwner[kTavern] = c.tavern ? kOwnerPlayer : kOwnerNobody;
+    s.GuardTurnsLeft = s.ScoutTurnsLeft = s.AssassinTurnsLeft = kNone;
+    ASSERT_TRUE(ChooseScoutTarget(s, 3));
+    ASSERT_TRUE(ChooseAssassinTarget(s, 1, 1));
+    s.Gold = 10000;
+    ASSERT_EQ(StartMission(s, tables(), c.unit), MissionRefusal::None);
+    EXPECT_EQ(s.Gold, 10000 - c.refund);
+    ASSERT_TRUE(MissionRunning(s, c.unit));
+    EXPECT_TRUE(CallOffMission(s, tables(), c.unit));
+    EXPECT_EQ(s.Gold, 10000);
+    EXPECT_FALSE(MissionRunning(s, c.unit));
+    EXPECT_EQ(s.ScoutTarget, c.unit == SpecialUnit::Scout ? 0 : 3);
+    EXPECT_EQ(s.AssassinMission, c.unit == SpecialUnit::Assassin ? 0 : 1);
+    // Nothing runs any more: nothing is returned twice.
+    EXPECT_FALSE(CallOffMission(s, tables(), c.unit));
+    EXPECT_EQ(s.Gold, 10000);
+  }
+}
+
+TEST_F(SpecialUnits, AnArmyThatClaimsTheScoutsSiteFirstEndsHisMission) {
+  s.ScoutTurnsLeft = kNone;
+  ASSERT_TRUE(ChooseScoutTarget(s, kScoutToCross));
+  s.Gold = 5000;
+  ASSERT_EQ(StartMission(s, tables(), SpecialUnit::Scout), MissionRefusal::None);
+  SiteClaimedByArmy(s, kGChapel);  // another site: he rides on
+  EXPECT_EQ(s.ScoutTurnsLeft, 4);
+  SiteClaimedByArmy(s, kCross);
+  EXPECT_EQ(s.ScoutTurnsLeft, kNone);
+  EXPECT_EQ(s.ScoutTarget, 0);
+  EXPECT_EQ(s.Gold, 2400);  // the army was there first: no refund
+}
+
+}  // namespace
+}  // namespace liege
