@@ -1,10 +1,11 @@
 // The special units: their prices, sending them off, the refusals, calling a
-// mission off.
+// mission off, and the screen that does it.
 #include "war/special_units.hpp"
 
 #include <gtest/gtest.h>
 
 #include "county_screens_support.hpp"
+#include "screens/war/guard_screen.hpp"
 
 namespace liege {
 namespace {
@@ -15,6 +16,7 @@ using test::County;
 struct SpecialUnits : County {
   void SetUp() override {
     County::SetUp();
+    RegisterGuardScreen(game);
     s.Rival1.Alive = s.Rival2.Alive = true;
     s.Rival1Known = 100;
     s.Rival2Known = 1;  // an ambassador is no informant
@@ -40,6 +42,8 @@ TEST_F(SpecialUnits, EachUnitHasItsPriceAndTheTavernDoesNotChangeIt) {
     s.Guards = c.guards;
     s.SiteOwner[kTavern] = c.tavern ? kOwnerPlayer : kOwnerNobody;
     EXPECT_EQ(MissionPrice(s, tables(), c.unit), c.price);
+    game.Screen(ScreenId::Guard)->OpenedFor(static_cast<int>(c.unit));
+    EXPECT_EQ(Open("GuardFrm")["PriceLbl"].Utf8(), std::to_string(c.price));
   }
 }
 
@@ -171,6 +175,103 @@ TEST_F(SpecialUnits, AnArmyThatClaimsTheScoutsSiteFirstEndsHisMission) {
   EXPECT_EQ(s.ScoutTurnsLeft, kNone);
   EXPECT_EQ(s.ScoutTarget, 0);
   EXPECT_EQ(s.Gold, 2400);  // the army was there first: no refund
+}
+
+TEST_F(SpecialUnits, ThePagesShowEachUnitAndHideWhatABusyUnitCannotDo) {
+  struct Case {
+    const char* button;
+    const char* portrait;
+    int name, description;
+    bool busy;
+    int status;  // text 4:status while the unit is out
+  };
+  const Case cases[] = {
+      {"ScoutBtn", "sold15res", 116, 54, false, 0},   {"ScoutBtn", "sold15res", 116, 54, true, 31},
+      {"GuardBtn", "sold16res", 118, 55, false, 0},   {"GuardBtn", "sold16res", 118, 55, true, 29},
+      {"AssassinBtn", "sold17res", 117, 53, false, 0}, {"AssassinBtn", "sold17res", 117, 53, true, 31},
+  };
+  s.AssassinSkill = 6;
+  ui::Form& units = Open("GuardFrm");
+  EXPECT_EQ(units["TitleLbl"].Utf8(), Text(3, 36));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.button << (c.busy ? " busy" : ""));
+    s.ScoutTurnsLeft = s.GuardTurnsLeft = s.AssassinTurnsLeft = c.busy ? 1 : kNone;
+    Click(units, c.button);
+    EXPECT_EQ(units["PortraitImg"].art, c.portrait);
+    EXPECT_EQ(units["NameLbl"].Utf8(), Text(4, c.name));
+    EXPECT_EQ(units["DescriptionLbl"].Utf8(), Text(1, c.description));
+    EXPECT_EQ(units["PriceLbl"].visible, !c.busy);
+    EXPECT_EQ(units["OkAniBtn"].visible, !c.busy);
+    EXPECT_EQ(units["CancelAniBtn"].visible, c.busy);
+    EXPECT_EQ(units["StatusLbl"].Utf8(), c.busy ? Text(4, c.status) : "");
+    const bool scout = std::string(c.button) == "ScoutBtn", assassin = std::string(c.button) == "AssassinBtn";
+    EXPECT_EQ(units["Image4"].visible, scout && !c.busy);
+    EXPECT_EQ(units["SkillLbl"].visible, assassin);
+    if (assassin) {
+      EXPECT_EQ(units["SkillLbl"].Utf8(), "6");
+    }
+    // Only the lord with a spy at his court is listed.
+    EXPECT_EQ(units["AssassinLst"].visible, assassin && !c.busy);
+    EXPECT_FALSE(units["AssassinLst2"].visible);
+  }
+}
+
+TEST_F(SpecialUnits, TheScreenSendsTheUnitsAndCallsThemOff) {
+  s.ScoutTurnsLeft = s.AssassinTurnsLeft = kNone;
+  s.ScoutTarget = s.AssassinMission = 0;
+  s.Gold = 2000;
+  ui::Form& units = Open("GuardFrm");
+  ASSERT_TRUE(units["Image2"].visible);
+  // Each refusal is told on the hint line, and nothing is paid.
+  Click(units, "OkAniBtn");
+  EXPECT_EQ(units["Helper"].Utf8(), Text(3, 38));
+  Click(units, "Image4");
+  EXPECT_EQ(units["Image4"].value, 1);
+  Click(units, "OkAniBtn");
+  EXPECT_EQ(units["Helper"].Utf8(), Text(4, 17));
+  EXPECT_EQ(s.Gold, 2000);
+  s.Gold = 2600;
+  Click(units, "OkAniBtn");
+  EXPECT_TRUE(units.Closed());
+  EXPECT_EQ(s.ScoutTurnsLeft, 4);
+  EXPECT_EQ(s.Gold, 0);
+
+  // The assassin's list chooses the lord and the mission.
+  units.Unload();
+  units.OpenedFor(static_cast<int>(SpecialUnit::Assassin));
+  Open("GuardFrm");
+  ASSERT_EQ(units["AssassinLst"].items.size(), 2u);
+  ASSERT_EQ(units.Dispatch(test::Ev(ui::EventKind::Select, "AssassinLst", kKillLine)), ui::Refusal::None);
+  EXPECT_EQ(s.AssassinTarget, 1);
+  EXPECT_EQ(s.AssassinMission, kAssassinKill);
+  EXPECT_EQ(units["AssassinLst"].value, kKillLine);
+
+  // The scout's page, opened again, offers to call him home for his price.
+  units.Unload();
+  units.OpenedFor(static_cast<int>(SpecialUnit::Scout));
+  Open("GuardFrm");
+  EXPECT_EQ(units["StatusLbl"].Utf8(), Text(4, 31));
+  Click(units, "CancelAniBtn");
+  EXPECT_EQ(s.Gold, 2600);
+  EXPECT_EQ(s.ScoutTurnsLeft, kNone);
+  EXPECT_TRUE(units["OkAniBtn"].visible);
+}
+
+TEST_F(SpecialUnits, TheMainScreensStatusImageOpensItsMissionsPage) {
+  test::ScriptedLoop loop;
+  game.screens.SetLoop(&loop);
+  SpecialUnit shown = SpecialUnit::Scout;
+  loop.reply = [&shown](ui::Form& form) {
+    if (auto* units = dynamic_cast<GuardFrm*>(&form)) shown = units->Page();
+  };
+  s.AssassinTurnsLeft = 2;
+  game.MainScreen()->Activate();
+  ui::Form& main = *game.MainScreen();
+  ASSERT_TRUE(main["AssassinStatusImg"].visible);
+  Click(main, "AssassinStatusImg");
+  EXPECT_EQ(shown, SpecialUnit::Assassin);
+  // Closed, the screen opens on the scout's page again.
+  EXPECT_EQ(dynamic_cast<GuardFrm*>(game.Screen(ScreenId::Guard))->Page(), SpecialUnit::Scout);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "screens/county/main_screen_parts.hpp"
 #include "screens/screen_support.hpp"
 #include "turn/end_turn.hpp"
+#include "war/special_units.hpp"
 
 namespace liege {
 namespace {
@@ -92,13 +93,14 @@ void Camp1Frm::AddInformationPanel() {
   }
   Add("ScoutStatusImg", Kind::Image, {978, 268, 36, 36}).art = "status.scout";
   Add("AssassinStatusImg", Kind::Image, {978, 312, 36, 36}).art = "status.assassin";
-  for (const char* name : {"ScoutStatusImg", "AssassinStatusImg"}) {
+  // Each opens the special units on its own mission's page.
+  for (const auto& [name, unit] : {std::pair{"ScoutStatusImg", SpecialUnit::Scout},
+                                   std::pair{"AssassinStatusImg", SpecialUnit::Assassin}}) {
     const int hint = HintOf(name);
     On(name, EventKind::MouseOver, [this, hint](const ui::Event&) { ShowHint(game_, 4, hint); });
-    On(name, EventKind::Click, [this, name](const ui::Event&) {
+    On(name, EventKind::Click, [this, page = unit](const ui::Event&) {
       PlaySound(game_, "specialunits01.wav");
-      (void)name;
-      OpenScreen(ScreenId::Guard);
+      game_.Open(ScreenId::Guard, static_cast<int>(page));
     });
   }
   // The developer's buttons, hidden in a finished game; a phrase of the cheat box shows them.
