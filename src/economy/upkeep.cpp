@@ -300,28 +300,6 @@ void HardTimesStep(World& game) {
   if (game.state.Turn % 16 == 0) ShowMessageBox(game, kMsgPeopleAskForGifts, kHardTimes);
 }
 
-void RunUpkeep(World& game, const SpecialUnitSteps& units) {
-  GameState& s = game.state;
-  AdvanceCalendar(s);
-  ApplySiteBonuses(s);
-  ApplyLordRatings(game);
-  ChurchStep(game);
-  ResearchStep(game);
-  units.guards(game);
-  TournamentResultStep(game);
-  TournamentOfferStep(game);
-  ThievesStep(game);
-  SeatIncomes(s);
-  ClsFields(game).CalcFood();
-  FeedPeople(s);
-  DiseaseStep(game);
-  units.scouts(game);
-  units.assassins(game);
-  TradeStep(game);
-  UnrestStep(game);
-  HardTimesStep(game);
-}
-
 void BlacksmithWork(World& game) {
   GameState& s = game.state;
   const int item = s.ProducingItem;

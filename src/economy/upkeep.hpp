@@ -1,6 +1,7 @@
-// The body of a season: every rule of the turn that is not plain income, in a
-// fixed order; then the season's own effect and the county checks that close
-// the turn. Events the player should hear of go to the message lists; events
+// The county's part of a season: every rule of the turn that is not plain
+// income (the end of turn runs them in their order, with the special units'
+// steps among them); then the season's own effect and the county checks that
+// close the turn. Events the player should hear of go to the message lists; events
 // that ask the player open their screen and the turn carries on after the answer.
 #pragma once
 
@@ -8,23 +9,11 @@
 
 namespace liege {
 
-// The special units' steps belong to the war area, which stands above the
-// county's rules: the end of turn hands them in, and the upkeep runs each at
-// its place in the season.
-struct SpecialUnitSteps {
-  void (&guards)(World&);     // the guards in training, after the research
-  void (&scouts)(World&);     // the scout's mission, after the disease
-  void (&assassins)(World&);  // the assassin's mission, before the trade
-};
-
-// The upkeep's steps, in the order of the season.
-void RunUpkeep(World& game, const SpecialUnitSteps& units);
-
 // A countdown of a running task: 1..199 counts down, 0 is done, 200 is idle.
 // Like research, a task counts down or completes, not both in one season.
 bool CountdownDone(Byte& turnsLeft);
 
-// The steps one by one, for the end of turn and for tests.
+// The steps one by one, in the order of the season.
 void AdvanceCalendar(GameState& state);      // the season and the turn move on
 void ApplySiteBonuses(GameState& state);     // what the map sites the lord holds give
 void ApplyLordRatings(World& game);          // leadership, nobility and religion; the people's praise

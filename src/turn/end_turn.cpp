@@ -6,6 +6,7 @@
 #include "core/save_games.hpp"
 #include "economy/blacksmith.hpp"
 #include "economy/construction.hpp"
+#include "economy/fields.hpp"
 #include "economy/people.hpp"
 #include "economy/upkeep.hpp"
 #include "levelflow/level_goal.hpp"
@@ -24,6 +25,28 @@ constexpr std::array<const char*, 4> kSeasonSounds{"fauna01.wav", "fauna02.wav",
 Byte MovesFor(Single moral) { return moral < 50.0f ? 1 : moral < 75.0f ? 2 : 3; }
 
 }  // namespace
+
+void RunUpkeep(World& world) {
+  GameState& s = world.state;
+  AdvanceCalendar(s);
+  ApplySiteBonuses(s);
+  ApplyLordRatings(world);
+  ChurchStep(world);
+  ResearchStep(world);
+  GuardTrainingStep(world);
+  TournamentResultStep(world);
+  TournamentOfferStep(world);
+  ThievesStep(world);
+  SeatIncomes(s);
+  ClsFields(world).CalcFood();
+  FeedPeople(s);
+  DiseaseStep(world);
+  ScoutStep(world);
+  AssassinStep(world);
+  TradeStep(world);
+  UnrestStep(world);
+  HardTimesStep(world);
+}
 
 void EndTurnCommand(World& world) {
   TurnMemory& memory = world.session.turn;
@@ -73,7 +96,7 @@ void DoEndTurn(World& world) {
   PeopleMood(world);
   // The upkeep, the blacksmith, the builders; the ruined villages and
   // windmills are rebuilt a season further.
-  RunUpkeep(world, SpecialUnitUpkeep());
+  RunUpkeep(world);
   BlacksmithWork(world);
   AdvanceConstruction(world);
   RecoverVillages(s);

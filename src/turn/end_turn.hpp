@@ -17,4 +17,8 @@ void EndTurnCommand(World& world);
 // One season, without the save and the fade.
 void DoEndTurn(World& world);
 
+// The upkeep of a season: the county's steps and the special units' among
+// them, in the order of the season.
+void RunUpkeep(World& world);
+
 }  // namespace liege

@@ -179,6 +179,4 @@ void AssassinStep(World& game) {
   s.AssassinMission = 0;
 }
 
-SpecialUnitSteps SpecialUnitUpkeep() { return {GuardTrainingStep, ScoutStep, AssassinStep}; }
-
 }  // namespace liege

@@ -60,7 +60,4 @@ void GuardTrainingStep(World& game);
 void ScoutStep(World& game);
 void AssassinStep(World& game);
 
-// The three steps as the county's upkeep runs them, each at its place in the season.
-SpecialUnitSteps SpecialUnitUpkeep();
-
 }  // namespace liege
