@@ -7,15 +7,17 @@
 #include <vector>
 
 #include "county_screens_support.hpp"
+#include "screens/war/army_screen.hpp"
 
 namespace liege {
 namespace {
 
 // A county with barracks, stables, a pious people, plenty of free people and
-// ten of everything in the armoury.
+// ten of everything in the armoury, and the army screen at hand.
 struct Armies : test::CountyScreens {
   void SetUp() override {
     CountyScreens::SetUp();
+    RegisterArmyScreens(game);
     s.HasBarracks = s.HasStables = true;
     s.Religion = 100;
     s.People = s.FreePeople = 5000;
@@ -42,6 +44,7 @@ struct Armies : test::CountyScreens {
       if (const RaiseRefusal refusal = AddSoldier(game); refusal != RaiseRefusal::None) return refusal;
     return RaiseRefusal::None;
   }
+  ui::Form& OpenArmy() { return Open("ArmyFrm"); }
 };
 
 TEST_F(Armies, EachTypeTakesItsKitAndGivesItBackExactly) {
@@ -233,6 +236,121 @@ TEST_F(Armies, MayRaiseArmiesOnlyWithBarracksWhileTheRulesApply) {
   EXPECT_EQ(MayRaiseArmies(game), RaiseRefusal::BuildingMissing);
   game.session.RulesActive = false;
   EXPECT_EQ(MayRaiseArmies(game), RaiseRefusal::None);
+}
+
+// ---- The army screen.
+
+TEST_F(Armies, TheScreenRaisesASmallArmyOfArchers) {
+  s.Bows = 150;
+  ui::Form& army = OpenArmy();
+  EXPECT_EQ(army["TitleLbl"].Utf8(), Text(4, 113));  // army 1 stands, the second is raised
+  EXPECT_TRUE(army["OkAniBtn"].enabled);
+  Click(army, "ArcherBtn");
+  EXPECT_EQ(army["NameLbl"].Utf8(), Text(4, 61));
+  EXPECT_EQ(army["DescriptionLbl"].Utf8(), Text(1, 21));
+  EXPECT_EQ(army["SoldierImg"].art, "soldier.archer");
+  EXPECT_EQ(army["AttackLbl"].Utf8(), "3");
+  EXPECT_EQ(army["SpeedLbl"].Utf8(), "7");
+  EXPECT_EQ(army["WeaponLbl"].Utf8(), "150");
+  EXPECT_EQ(army["ShieldNeededLbl"].Utf8(), "0");
+
+  ASSERT_EQ(army.Dispatch(test::Ev(ui::EventKind::Press, "UpAniBtn")), ui::Refusal::None);
+  for (int k = 0; k < 99; ++k) ASSERT_TRUE(game.timers.Fire(kSoldiersUpTimer));
+  EXPECT_EQ(army["SoldiersLbl"].Utf8(), "99");
+  EXPECT_EQ(army["WeaponLbl"].Utf8(), "51");
+  Click(army, "OkAniBtn");
+  EXPECT_EQ(army["Helper"].Utf8(), Text(4, 19));
+  EXPECT_FALSE(army.Closed());
+  ASSERT_TRUE(game.timers.Fire(kSoldiersUpTimer));
+  ASSERT_EQ(army.Dispatch(test::Ev(ui::EventKind::Release, "UpAniBtn")), ui::Refusal::None);
+  EXPECT_EQ(army["TotalLbl"].Utf8(), "100");
+  Click(army, "OkAniBtn");
+  EXPECT_TRUE(army.Closed());
+  EXPECT_TRUE(s.ArmyExists[1]);
+  EXPECT_EQ(s.ArmySoldiers[1].Count(1), 100);
+  EXPECT_EQ(s.ArmyState[1], kMusterWaypoint);
+  EXPECT_EQ(s.Bows, 50);
+}
+
+TEST_F(Armies, HoldingUpOrDownCountsOnePerTickUntilReleased) {
+  ui::Form& army = OpenArmy();
+  Click(army, "SwordsmenBtn");
+  EXPECT_FALSE(game.timers.Fire(kSoldiersUpTimer));  // nothing runs before the press
+  ASSERT_EQ(army.Dispatch(test::Ev(ui::EventKind::Press, "UpAniBtn")), ui::Refusal::None);
+  for (int tick = 1; tick <= 3; ++tick) {
+    ASSERT_TRUE(game.timers.Fire(kSoldiersUpTimer));
+    EXPECT_EQ(army["SoldiersLbl"].Utf8(), std::to_string(tick));
+  }
+  ASSERT_EQ(army.Dispatch(test::Ev(ui::EventKind::Release, "UpAniBtn")), ui::Refusal::None);
+  EXPECT_FALSE(game.timers.Fire(kSoldiersUpTimer));
+  EXPECT_EQ(s.Plates, 7);
+  ASSERT_EQ(army.Dispatch(test::Ev(ui::EventKind::Press, "DownAniBtn")), ui::Refusal::None);
+  for (int tick = 0; tick < 5; ++tick) game.timers.Fire(kSoldiersDownTimer);  // two past empty
+  ASSERT_EQ(army.Dispatch(test::Ev(ui::EventKind::Release, "DownAniBtn")), ui::Refusal::None);
+  EXPECT_EQ(army["SoldiersLbl"].Utf8(), "0");
+  EXPECT_EQ(army["PlateLbl"].Utf8(), "10");
+  EXPECT_EQ(s.Swords, 10);
+  EXPECT_EQ(s.Shields, 10);
+  EXPECT_FALSE(army["OkAniBtn"].enabled);
+}
+
+TEST_F(Armies, TheScreenShowsEachRefusalInItsHelper) {
+  ui::Form& army = OpenArmy();
+  s.HasStables = false;
+  Click(army, "ChampionBtn");
+  EXPECT_EQ(army["Helper"].Utf8(), Text(4, 23));
+  EXPECT_EQ(army["NameLbl"].Utf8(), "");
+  Click(army, "WarlordBtn");
+  EXPECT_EQ(army["AttackLbl"].Utf8(), "60");
+  ASSERT_EQ(army.Dispatch(test::Ev(ui::EventKind::Press, "UpAniBtn")), ui::Refusal::None);
+  game.timers.Fire(kSoldiersUpTimer);
+  game.timers.Fire(kSoldiersUpTimer);
+  EXPECT_EQ(army["Helper"].Utf8(), Text(4, 18));
+  EXPECT_EQ(army["SoldiersLbl"].Utf8(), "1");
+  // Cancel gives the warlord back and closes.
+  Click(army, "Noanibtn");
+  EXPECT_TRUE(army.Closed());
+  EXPECT_EQ(s.WarlordsAvailable, 10);
+}
+
+TEST_F(Armies, WithThreeArmiesOnTheMapNoneCanBeCreated) {
+  s.ArmyExists = {true, true, true};
+  s.ArmySize = {500, 200, 300};
+  ui::Form& army = OpenArmy();
+  EXPECT_FALSE(army["OkAniBtn"].enabled);
+  EXPECT_EQ(army["TitleLbl"].Utf8(), Text(4, 114));
+}
+
+TEST_F(Armies, TheArmyButtonRaisesAtHomeAndTheLordsOutpostAtTheOutpost) {
+  // Each opening raises 100 archers and creates the army.
+  test::ScriptedLoop loop;
+  std::vector<std::string> opened;
+  loop.reply = [&](ui::Form& form) {
+    opened.push_back(form.Name());
+    if (form.Name() != "ArmyFrm") return;
+    Click(form, "ArcherBtn");
+    ASSERT_EQ(form.Dispatch(test::Ev(ui::EventKind::Press, "UpAniBtn")), ui::Refusal::None);
+    for (int k = 0; k < 100; ++k) game.timers.Fire(kSoldiersUpTimer);
+    Click(form, "OkAniBtn");
+  };
+  game.screens.SetLoop(&loop);
+  s.Bows = 1000;
+  ui::Form& main = *game.MainScreen();
+  // Clicking the outpost of another lord only tells what it is.
+  ASSERT_EQ(main.Dispatch(test::Ev(ui::EventKind::Click, "OutpostImg1")), ui::Refusal::None);
+  EXPECT_TRUE(opened.empty());
+  s.OutpostOwner = kPlayerHoldsOutpost;
+  ASSERT_EQ(main.Dispatch(test::Ev(ui::EventKind::Click, "OutpostImg1")), ui::Refusal::None);
+  ASSERT_EQ(main.Dispatch(test::Ev(ui::EventKind::Click, "ArmyBtn")), ui::Refusal::None);
+  EXPECT_EQ(opened, (std::vector<std::string>{"ArmyFrm", "ArmyFrm"}));
+  EXPECT_EQ(s.ArmyState[1], kOutpostWaypoint);
+  EXPECT_EQ(s.ArmyState[2], kMusterWaypoint);
+  EXPECT_FALSE(game.timers.IsEnabled(kSoldiersUpTimer));  // closing the screen stops the repeat
+  // Without barracks the outpost says what is missing.
+  s.HasBarracks = false;
+  ASSERT_EQ(main.Dispatch(test::Ev(ui::EventKind::Click, "OutpostImg1")), ui::Refusal::None);
+  EXPECT_EQ(opened.size(), 2u);
+  EXPECT_EQ(main["Helper"].Utf8(), Text(4, 23));
 }
 
 }  // namespace

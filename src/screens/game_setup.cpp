@@ -9,6 +9,7 @@
 #include "screens/levelflow/exit_screen.hpp"
 #include "screens/rivals/message_screens.hpp"
 #include "screens/screen_support.hpp"
+#include "screens/war/army_screen.hpp"
 
 #include <algorithm>
 #include <array>
@@ -18,9 +19,9 @@
 namespace liege {
 namespace {
 
-constexpr std::array<ScreenId, 9> kStillToCome{ScreenId::Realm,    ScreenId::Diplo,       ScreenId::Army,
-                                               ScreenId::Guard,    ScreenId::ArmyCamp,    ScreenId::TradingPost,
-                                               ScreenId::Leader,   ScreenId::Objectives,  ScreenId::Movie};
+constexpr std::array<ScreenId, 8> kStillToCome{ScreenId::Realm,    ScreenId::Diplo,       ScreenId::Guard,
+                                               ScreenId::ArmyCamp, ScreenId::TradingPost, ScreenId::Leader,
+                                               ScreenId::Objectives, ScreenId::Movie};
 
 }  // namespace
 
@@ -46,6 +47,7 @@ void RegisterScreens(Game& game) {
   RegisterCountyScreens(game);
   RegisterEndTurnScreen(game);
   RegisterCountyWorksScreens(game);
+  RegisterArmyScreens(game);
   for (const ScreenId screen : ScreensUnaccountedFor(game))
     std::fprintf(stderr, "liege: the screen %s is neither built nor listed as still to come\n",
                  std::string(ScreenName(screen)).c_str());
