@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "core/game_state.hpp"
 #include "core/map_layout.hpp"
 #include "core/numbers.hpp"
 #include "core/settings.hpp"
@@ -54,6 +55,20 @@ struct TurnMemory {
   bool TurnRunning = false;  // from the end-turn command until the season has passed
 };
 
+// The army being raised on the army screen (the "TEMP" set): the soldiers
+// chosen so far in the army-record order, their total, the type the up and
+// down buttons work on, where the new army will stand, and the armoury's
+// stores as they were when the screen opened, which a cancel gives back. It
+// is empty whenever the army screen is closed.
+constexpr int kRaisingKits = 14;  // the twelve armoury stores and the two allowances
+struct ArmyRaising {
+  ArmySoldierCounts Soldiers;      // one count per type
+  Integer Total = 0;               // TempTotal
+  Byte SelectedSoldierType = 0;    // 1..14, 0 none
+  Byte Place = 0;                  // 0 at home, 1 at the outpost
+  std::array<Long, kRaisingKits> KeptStores{};  // in the order of the armies' kit
+};
+
 struct Session {
   Byte Difficulty = 2;
   StartupSettings Startup = DefaultStartupSettings();  // "\Optim.qz"
@@ -76,6 +91,7 @@ struct Session {
   // the main screen red: crops, meat, people, happiness, health.
   std::array<bool, 5> Warnings{};
   TurnMemory turn;
+  ArmyRaising Raising;
   // The field the use buttons were last placed beside (1..10, 0 none), and the
   // village (1..3) or windmill (4..6) the attack and plunder buttons serve.
   Byte ChosenField = 0;

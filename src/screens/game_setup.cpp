@@ -10,6 +10,7 @@
 #include "screens/rivals/message_screens.hpp"
 #include "screens/war/guard_screen.hpp"
 #include "screens/screen_support.hpp"
+#include "screens/war/army_screen.hpp"
 
 #include <algorithm>
 #include <array>
@@ -19,9 +20,9 @@
 namespace liege {
 namespace {
 
-constexpr std::array<ScreenId, 8> kStillToCome{ScreenId::Realm,    ScreenId::Diplo,       ScreenId::Army,
-                                               ScreenId::ArmyCamp, ScreenId::TradingPost, ScreenId::Leader,
-                                               ScreenId::Objectives, ScreenId::Movie};
+constexpr std::array<ScreenId, 7> kStillToCome{ScreenId::Realm,       ScreenId::Diplo,  ScreenId::ArmyCamp,
+                                               ScreenId::TradingPost, ScreenId::Leader, ScreenId::Objectives,
+                                               ScreenId::Movie};
 
 }  // namespace
 
@@ -48,6 +49,7 @@ void RegisterScreens(Game& game) {
   RegisterEndTurnScreen(game);
   RegisterCountyWorksScreens(game);
   RegisterGuardScreen(game);
+  RegisterArmyScreens(game);
   for (const ScreenId screen : ScreensUnaccountedFor(game))
     std::fprintf(stderr, "liege: the screen %s is neither built nor listed as still to come\n",
                  std::string(ScreenName(screen)).c_str());

@@ -10,6 +10,7 @@
 #include "screens/economy/cutters_screen.hpp"
 #include "screens/economy/fields_screen.hpp"
 #include "screens/screen_support.hpp"
+#include "war/armies.hpp"
 
 namespace liege {
 namespace {
@@ -25,6 +26,7 @@ constexpr int kScrollSpeedCaption = 183;  // 5:183
 constexpr int kNotExplored = 41;        // 4:41
 constexpr int kExplored = 42;           // 4:42
 constexpr int kForeignArmy = 130;       // 4:130
+constexpr int kBuildingMissing = 23;    // 4:23
 constexpr int kStrengthSmall = 131;     // 4:131..4:134, weakest to strongest
 
 // What clicking a map object tells: its sound, title (table 4) and description (table 1).
@@ -362,6 +364,11 @@ void Camp1Frm::ShowObjectInformation(std::string_view image) {
     ShowText(game_, more, 4, kStrengthSmall);
   }
   if (image == "GarryImg") OpenScreen(ScreenId::TradingPost);
+  // The lord's own outpost raises armies where it stands, once barracks stand at home.
+  if (image == "OutpostImg1" && game_.state.OutpostOwner == kPlayerHoldsOutpost) {
+    if (MayRaiseArmies(game_) == RaiseRefusal::BuildingMissing) ShowHint(game_, 4, kBuildingMissing);
+    else game_.Open(ScreenId::Army, static_cast<int>(RaisingPlace::Outpost));
+  }
 }
 
 void Camp1Frm::ChangeScrollSpeed(Single speed) {
