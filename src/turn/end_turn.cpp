@@ -11,6 +11,7 @@
 #include "economy/upkeep.hpp"
 #include "levelflow/level_goal.hpp"
 #include "rivals/lords.hpp"
+#include "war/marching.hpp"
 #include "war/special_units.hpp"
 
 namespace liege {
@@ -20,9 +21,6 @@ constexpr int kAutoSaveFailed = 0;  // 1:0 the automatic save could not be writt
 
 // Each season has its own sounds of the land.
 constexpr std::array<const char*, 4> kSeasonSounds{"fauna01.wav", "fauna02.wav", "fauna03.wav", "fauna04.wav"};
-
-// Moves for the new season: 1 below a morale of 50, 2 from 50, 3 from 75.
-Byte MovesFor(Single moral) { return moral < 50.0f ? 1 : moral < 75.0f ? 2 : 3; }
 
 }  // namespace
 
