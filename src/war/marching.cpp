@@ -107,10 +107,11 @@ WalkRefusal WalkArmy(World& world, int army, int target) {
   return WalkRefusal::None;
 }
 
-// Each road names the code its walk takes, and the old county's roads were
-// laid so that walking by that code from one waypoint picture ended exactly on
-// the next. Our county is drawn by its own map, whose waypoints do not lie on
-// those exact lines: a diagonal code would walk past its target and never stop.
+// Each road names the code its walk takes, and a walk by that code stops only
+// when the army's picture lands exactly on the next waypoint: a diagonal code
+// must meet both edges at once, two units across for every unit up or down.
+// Our county's waypoints do not lie on those exact lines, so a diagonal code
+// would walk past its target and never stop.
 // So the map walks the army straight to its target, and the code serves only to
 // turn the army. Where the road's code would end on the target, the army faces
 // as the road says; elsewhere it faces the direction of the eight nearest to
