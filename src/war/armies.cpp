@@ -98,6 +98,11 @@ Long KitStock(const GameState& s, Kit kit) {
 
 bool IsSoldierType(int type) { return type >= kMonk && type <= kWarlord; }
 
+void AddSoldiersKit(GameState& s, int type, Long soldiers) {
+  if (!IsSoldierType(type)) return;
+  ForEachKit(SoldierTypeOf(type), [&](Kit kit) { AddKit(s, kit, soldiers); });
+}
+
 const SoldierTypeInfo& SoldierTypeOf(int type) { return kTypes.at(static_cast<std::size_t>(type - 1)); }
 
 RaiseRefusal MayRaiseArmies(const World& world) {

@@ -47,6 +47,10 @@ struct SoldierTypeInfo {
 // Type 1..14.
 const SoldierTypeInfo& SoldierTypeOf(int type);
 bool IsSoldierType(int type);
+// Puts the kit of `soldiers` soldiers of type 1..14 into the armoury, one of
+// each item he carries per soldier (takes it out when negative), each store
+// with its own width.
+void AddSoldiersKit(GameState& state, int type, Long soldiers);
 
 // Why a command of the army screen did nothing. The screen turns each into its
 // hint; Unheeded says nothing at all.
