@@ -11,7 +11,7 @@ namespace liege {
 namespace {
 
 // Notes where each field starts, under "Group.Name".
-class OffsetVisitor {
+class OffsetVisitor : public FieldPath {
  public:
   std::map<std::string, std::size_t> first;
   std::size_t offset = 0;
@@ -37,13 +37,12 @@ class OffsetVisitor {
     first.emplace(prefix_ + name, offset);
     offset += width;
   }
-  std::string prefix_;
 };
 
 // Gives every field a different value, so that a field packed into the wrong
 // place cannot come back right; a value outside the field's saved range is
 // folded into it.
-class FillVisitor {
+class FillVisitor : public FieldPath {
  public:
   void Field(const char* name, Byte& v, int = -1, int = -1) { v = static_cast<Byte>(Fit(name, Next())); }
   void Field(const char* name, Integer& v, int = -1, int = -1) {
@@ -56,14 +55,6 @@ class FillVisitor {
   }
   void Low16(const char*, Long& v) { v = static_cast<Long>(Next() * 97 - 20000); }  // fits 16 bits
   void Reserved() {}
-  template <class F>
-  void Group(const char* name, F&& fields) {
-    const std::string outer = prefix_;
-    prefix_ = outer + name + ".";
-    fields();
-    prefix_ = outer;
-  }
-
  private:
   int Next() { return ++counter_ % 200; }
   long long Fit(const char* name, long long raw) const {
@@ -74,7 +65,6 @@ class FillVisitor {
     return lowest + ((raw % span) + span) % span;
   }
   int counter_ = 0;
-  std::string prefix_;
 };
 
 GameState FilledState() {

@@ -18,12 +18,29 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "core/game_state.hpp"
 #include "core/waypoints.hpp"
 
 namespace liege {
+
+// For the visitors that name a field by its path: the fields of a group are
+// "Group.Field" ("Rival1.Gold"), and groups nest.
+class FieldPath {
+ public:
+  template <class F>
+  void Group(const char* name, F&& fields) {
+    const std::string outer = prefix_;
+    prefix_ = outer + name + ".";
+    fields();
+    prefix_ = outer;
+  }
+
+ protected:
+  std::string prefix_;
+};
 
 constexpr std::size_t kSaveRecordSize = 792;
 constexpr std::size_t kBattleHandOffOffset = 767;  // from here to the end: written, never read back

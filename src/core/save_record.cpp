@@ -28,7 +28,7 @@ class RecordWriter {
 
 // Reads the record field by field and refuses, at its offset, the first field
 // that holds a value no county can have (kSavedRanges).
-class RecordReader {
+class RecordReader : public FieldPath {
  public:
   explicit RecordReader(ByteReader& in) : in_(in) {}
   void Field(const char* name, Byte& v, int i = -1, int j = -1) { Read(name, v, i, j, [this] { return in_.GetByte(); }); }
@@ -46,14 +46,6 @@ class RecordReader {
   // The record keeps 16 bits; they come back sign-extended.
   void Low16(const char*, Long& v) { v = in_.GetInteger(); }
   void Reserved() { in_.GetByte(); }
-  template <class F>
-  void Group(const char* name, F&& fields) {
-    const std::string outer = prefix_;
-    prefix_ = outer + name + ".";
-    fields();
-    prefix_ = outer;
-  }
-
  private:
   template <class T, class Get>
   void Read(const char* name, T& v, int i, int j, Get get) {
@@ -81,7 +73,6 @@ class RecordReader {
   }
 
   ByteReader& in_;
-  std::string prefix_;
 };
 
 }  // namespace

@@ -142,7 +142,7 @@ Json ControlJson(const ui::Control& c) {
 }
 
 // Sets the saved field named like "Gold", "Rival1.Gold" or "ArmyState[1]".
-class FieldSetter {
+class FieldSetter : public FieldPath {
  public:
   FieldSetter(std::string_view target, double value) : target_(target), value_(value) {}
   bool found = false;
@@ -163,14 +163,6 @@ class FieldSetter {
     }
   }
   void Reserved() {}
-  template <class F>
-  void Group(const char* name, F&& fields) {
-    const std::string outer = prefix_;
-    prefix_ = outer + name + ".";
-    fields();
-    prefix_ = outer;
-  }
-
  private:
   void Assign(bool& field) { field = value_ != 0; }
   void Assign(Byte& field) { field = Wrap8(CLng(value_)); }
@@ -180,7 +172,6 @@ class FieldSetter {
 
   std::string target_;
   double value_;
-  std::string prefix_;
 };
 
 }  // namespace

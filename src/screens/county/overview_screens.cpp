@@ -25,7 +25,7 @@ void AddCloseButton(ui::Form& form, Game& game, ui::Rect place) {
 }
 
 // Writes "Name = value" for each saved field.
-class StateLines {
+class StateLines : public FieldPath {
  public:
   std::vector<std::string> lines;
   template <class T>
@@ -41,20 +41,11 @@ class StateLines {
   }
   void Low16(const char* name, Long value) { lines.push_back(prefix_ + name + " = " + std::to_string(value)); }
   void Reserved() {}
-  template <class F>
-  void Group(const char* name, F&& fields) {
-    const std::string outer = prefix_;
-    prefix_ = outer + name + ".";
-    fields();
-    prefix_ = outer;
-  }
-
  private:
   static std::string Text(bool v) { return v ? "True" : "False"; }
   static std::string Text(Single v) { return std::to_string(v); }
   template <class T>
   static std::string Text(T v) { return std::to_string(static_cast<long>(v)); }
-  std::string prefix_;
 };
 
 }  // namespace
