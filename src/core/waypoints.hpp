@@ -18,6 +18,9 @@
 namespace liege {
 
 constexpr int kWaypointCount = 58;
+// The muster point before the seat's gate: where a new army stands and where
+// an army leaving the walls comes out.
+constexpr int kMusterWaypoint = 2;
 
 // The numbers of all waypoints in ascending order.
 const std::vector<int>& Waypoints();

@@ -3,12 +3,10 @@
 #include <string>
 
 #include "core/messages.hpp"
+#include "core/waypoints.hpp"
 
 namespace liege {
 namespace {
-
-// The waypoint before the seat's gate where an army leaving the walls stands.
-constexpr Byte kMusterPoint = 2;
 
 // Texts of the rules' messages.
 constexpr int kCompleted = 72;         // 1:72 a building is complete
@@ -192,7 +190,7 @@ int UngarrisonArmy(GameState& s) {
   if (army < 1 || army > kArmies) return 0;
   s.ArmyInCastle = 0;
   s.SelectedArmy = Wrap8(army);
-  s.ArmyState[static_cast<std::size_t>(army - 1)] = kMusterPoint;
+  s.ArmyState[static_cast<std::size_t>(army - 1)] = static_cast<Byte>(kMusterWaypoint);
   return army;
 }
 

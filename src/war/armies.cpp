@@ -199,7 +199,7 @@ RaiseRefusal CreateArmy(World& world) {
   AddToStore(s.People, -raising.Total);
   AddToStore(s.FreePeople, -raising.Total);
   const bool outpost = raising.Place == static_cast<Byte>(RaisingPlace::Outpost);
-  s.ArmyState[a] = outpost ? kOutpostWaypoint : kMusterWaypoint;
+  s.ArmyState[a] = outpost ? kOutpostWaypoint : static_cast<Byte>(kMusterWaypoint);
   s.ArmyMoves[a] = kNewArmyMoves;
   raising.SelectedSoldierType = 0;
   ResetRaisingSet(raising);

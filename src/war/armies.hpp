@@ -8,6 +8,7 @@
 // costs people and equipment only: no gold.
 #pragma once
 
+#include "core/waypoints.hpp"
 #include "core/world.hpp"
 
 namespace liege {
@@ -67,7 +68,6 @@ enum class RaiseRefusal {
 
 // Where a new army stands.
 enum class RaisingPlace : Byte { Home = 0, Outpost = 1 };
-constexpr Byte kMusterWaypoint = 2;    // before the castle
 constexpr Byte kOutpostWaypoint = 19;  // the outpost, once the lord holds it
 constexpr Byte kPlayerHoldsOutpost = 200;
 constexpr Integer kSmallestArmy = 100;
