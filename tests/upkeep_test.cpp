@@ -8,7 +8,7 @@
 #include "economy/cutters.hpp"
 #include "economy/fields.hpp"
 #include "test_support.hpp"
-#include "war/special_units.hpp"
+#include "war/agents.hpp"
 
 namespace liege {
 namespace {

@@ -1,5 +1,5 @@
 // The county's part of a season: every rule of the turn that is not plain
-// income (the end of turn runs them in their order, with the special units'
+// income (the end of turn runs them in their order, with the agents'
 // steps among them); then the season's own effect and the county checks that
 // close the turn. Events the player should hear of go to the message lists; events
 // that ask the player open their screen and the turn carries on after the answer.

@@ -12,7 +12,7 @@
 #include "levelflow/level_goal.hpp"
 #include "rivals/lords.hpp"
 #include "war/marching.hpp"
-#include "war/special_units.hpp"
+#include "war/agents.hpp"
 
 namespace liege {
 namespace {

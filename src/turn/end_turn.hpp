@@ -17,7 +17,7 @@ void EndTurnCommand(World& world);
 // One season, without the save and the fade.
 void DoEndTurn(World& world);
 
-// The upkeep of a season: the county's steps and the special units' among
+// The upkeep of a season: the county's steps and the agents' among
 // them, in the order of the season.
 void RunUpkeep(World& world);
 

@@ -7,7 +7,7 @@
 #include "screens/county/main_screen_parts.hpp"
 #include "screens/screen_support.hpp"
 #include "turn/end_turn.hpp"
-#include "war/special_units.hpp"
+#include "war/agents.hpp"
 
 namespace liege {
 namespace {
@@ -93,9 +93,9 @@ void Camp1Frm::AddInformationPanel() {
   }
   Add("ScoutStatusImg", Kind::Image, {978, 268, 36, 36}).art = "status.scout";
   Add("AssassinStatusImg", Kind::Image, {978, 312, 36, 36}).art = "status.assassin";
-  // Each opens the special units on its own mission's page.
-  for (const auto& [name, unit] : {std::pair{"ScoutStatusImg", SpecialUnit::Scout},
-                                   std::pair{"AssassinStatusImg", SpecialUnit::Assassin}}) {
+  // Each opens the agents' screen on its own mission's page.
+  for (const auto& [name, unit] : {std::pair{"ScoutStatusImg", Agent::Scout},
+                                   std::pair{"AssassinStatusImg", Agent::Assassin}}) {
     const int hint = HintOf(name);
     On(name, EventKind::MouseOver, [this, hint](const ui::Event&) { ShowHint(game_, 4, hint); });
     On(name, EventKind::Click, [this, page = unit](const ui::Event&) {

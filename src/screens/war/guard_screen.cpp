@@ -11,7 +11,7 @@ namespace {
 using ui::EventKind;
 using ui::Kind;
 
-// Texts of the special units' screen.
+// Texts of the agents' screen.
 constexpr int kTitle = 36;           // 3:36
 constexpr int kSkillCaption = 37;    // 3:37
 constexpr int kTargetCaption = 38;   // 3:38
@@ -27,19 +27,19 @@ constexpr int kRival2Name = 160;     // 4:160
 
 // What each page shows of its unit.
 struct UnitPage {
-  SpecialUnit unit;
+  Agent unit;
   const char* button;
   const char* portrait;
   int name;         // table 4
   int description;  // table 1
 };
 constexpr std::array<UnitPage, 3> kPages{{
-    {SpecialUnit::Scout, "ScoutBtn", "sold15res", 116, 54},
-    {SpecialUnit::Guard, "GuardBtn", "sold16res", 118, 55},
-    {SpecialUnit::Assassin, "AssassinBtn", "sold17res", 117, 53},
+    {Agent::Scout, "ScoutBtn", "sold15res", 116, 54},
+    {Agent::Guard, "GuardBtn", "sold16res", 118, 55},
+    {Agent::Assassin, "AssassinBtn", "sold17res", 117, 53},
 }};
 
-const UnitPage& PageOf(SpecialUnit unit) {
+const UnitPage& PageOf(Agent unit) {
   for (const UnitPage& page : kPages)
     if (page.unit == unit) return page;
   return kPages[0];
@@ -61,7 +61,7 @@ GuardFrm::GuardFrm(Game& game) : Form("GuardFrm", 640, 500), game_(game) {
   int x = 24;
   for (const UnitPage& page : kPages) {
     Add(page.button, Kind::Button, {x, 56, 130, 34});
-    const SpecialUnit unit = page.unit;
+    const Agent unit = page.unit;
     On(page.button, EventKind::Click, [this, unit](const ui::Event&) { ShowPage(unit); });
     x += 140;
   }
@@ -108,14 +108,14 @@ void GuardFrm::Load() {
 
 void GuardFrm::Activate() { ShowPage(page_); }
 
-void GuardFrm::Unload() { page_ = SpecialUnit::Scout; }
+void GuardFrm::Unload() { page_ = Agent::Scout; }
 
 void GuardFrm::OpenedFor(int page) {
   for (const UnitPage& shown : kPages)
     if (static_cast<int>(shown.unit) == page) page_ = shown.unit;
 }
 
-void GuardFrm::ShowPage(SpecialUnit unit) {
+void GuardFrm::ShowPage(Agent unit) {
   page_ = unit;
   const GameState& s = game_.state;
   const UnitPage& page = PageOf(unit);
@@ -129,21 +129,21 @@ void GuardFrm::ShowPage(SpecialUnit unit) {
   Control& price = (*this)["PriceLbl"];
   price.visible = idle;
   price.SetNumber(MissionPrice(s, game_.session.Tables, unit));
-  const bool assassin = unit == SpecialUnit::Assassin;
+  const bool assassin = unit == Agent::Assassin;
   (*this)["SkillCaptionLbl"].visible = assassin;
   Control& skill = (*this)["SkillLbl"];
   skill.visible = assassin;
   skill.SetNumber(s.AssassinSkill);
-  (*this)["TargetCaptionLbl"].visible = idle && unit != SpecialUnit::Guard;
+  (*this)["TargetCaptionLbl"].visible = idle && unit != Agent::Guard;
 
   Control& status = (*this)["StatusLbl"];
   status.visible = !idle;
   if (idle) status.ClearText();
-  else ShowText(game_, status, 4, unit == SpecialUnit::Guard ? kInTraining : kAway);
+  else ShowText(game_, status, 4, unit == Agent::Guard ? kInTraining : kAway);
   (*this)["OkAniBtn"].visible = idle;
   (*this)["CancelAniBtn"].visible = !idle;
 
-  ShowScoutTargets(idle && unit == SpecialUnit::Scout);
+  ShowScoutTargets(idle && unit == Agent::Scout);
   ShowAssassinLists(idle && assassin);
 }
 
@@ -193,7 +193,7 @@ void GuardFrm::Ok() {
       Close();
       return;
     case MissionRefusal::Busy:
-      ShowText(game_, helper, 4, page_ == SpecialUnit::Guard ? kInTraining : kAway);
+      ShowText(game_, helper, 4, page_ == Agent::Guard ? kInTraining : kAway);
       return;
     case MissionRefusal::NothingChosen:
       ShowText(game_, helper, 3, kTargetCaption);

@@ -1,11 +1,11 @@
-// The special units (`GuardFrm`): a page for the scout, the guard and the
+// The lord's agents (`GuardFrm`): a page for the scout, the guard and the
 // assassin, each with its portrait, its price and what it is sent to do; OK
 // pays and sends the unit, Cancel calls its mission off.
 #pragma once
 
 #include "screens/game.hpp"
 #include "ui/form.hpp"
-#include "war/special_units.hpp"
+#include "war/agents.hpp"
 
 namespace liege {
 
@@ -16,14 +16,14 @@ class GuardFrm final : public ui::Form {
   void Activate() override;
   // The page shown next time closes back to the scout's.
   void Unload() override;
-  // The page to open on (a `SpecialUnit`); the main screen's status images
+  // The page to open on (a `Agent`); the main screen's status images
   // open the running mission's page.
   void OpenedFor(int page) override;
 
-  SpecialUnit Page() const { return page_; }
+  Agent Page() const { return page_; }
 
  private:
-  void ShowPage(SpecialUnit page);
+  void ShowPage(Agent page);
   void ShowScoutTargets(bool idle);
   void ShowAssassinLists(bool idle);
   void ChooseScoutTarget(Byte target);
@@ -32,7 +32,7 @@ class GuardFrm final : public ui::Form {
   void CallOff();
 
   Game& game_;
-  SpecialUnit page_ = SpecialUnit::Scout;
+  Agent page_ = Agent::Scout;
 };
 
 // The lines of an assassin's list: the kill, then the discredit.

@@ -1,4 +1,4 @@
-#include "war/special_units.hpp"
+#include "war/agents.hpp"
 
 #include <array>
 
@@ -21,22 +21,22 @@ constexpr std::array<Byte, 3> kScoutSeasons{1, 2, 4};
 constexpr std::array<Site, 3> kScoutSites{kHBattlefield, kGChapel, kCross};
 
 template <typename State>
-auto& Countdown(State& s, SpecialUnit unit) {
+auto& Countdown(State& s, Agent unit) {
   switch (unit) {
-    case SpecialUnit::Scout: return s.ScoutTurnsLeft;
-    case SpecialUnit::Guard: return s.GuardTurnsLeft;
-    case SpecialUnit::Assassin: break;
+    case Agent::Scout: return s.ScoutTurnsLeft;
+    case Agent::Guard: return s.GuardTurnsLeft;
+    case Agent::Assassin: break;
   }
   return s.AssassinTurnsLeft;
 }
 
 LordRecord* Rival(GameState& s, Byte rival) { return rival == 1 ? &s.Rival1 : rival == 2 ? &s.Rival2 : nullptr; }
 
-bool MissionChosen(const GameState& s, SpecialUnit unit) {
+bool MissionChosen(const GameState& s, Agent unit) {
   switch (unit) {
-    case SpecialUnit::Scout: return s.ScoutTarget >= kScoutToBattlefield && s.ScoutTarget <= kScoutToCross;
-    case SpecialUnit::Guard: return true;
-    case SpecialUnit::Assassin: break;
+    case Agent::Scout: return s.ScoutTarget >= kScoutToBattlefield && s.ScoutTarget <= kScoutToCross;
+    case Agent::Guard: return true;
+    case Agent::Assassin: break;
   }
   return (s.AssassinMission == kAssassinKill || s.AssassinMission == kAssassinDiscredit) &&
          AssassinCanTarget(s, s.AssassinTarget);
@@ -44,17 +44,17 @@ bool MissionChosen(const GameState& s, SpecialUnit unit) {
 
 }  // namespace
 
-Long MissionPrice(const GameState& s, const BalanceTables& tables, SpecialUnit unit) {
+Long MissionPrice(const GameState& s, const BalanceTables& tables, Agent unit) {
   switch (unit) {
-    case SpecialUnit::Scout: return tables.ScoutCost;
+    case Agent::Scout: return tables.ScoutCost;
     // Counted in full width: a lord with many guards pays for every one of them.
-    case SpecialUnit::Guard: return static_cast<Long>(s.Guards) * tables.GuardCost;
-    case SpecialUnit::Assassin: break;
+    case Agent::Guard: return static_cast<Long>(s.Guards) * tables.GuardCost;
+    case Agent::Assassin: break;
   }
   return tables.AssassinCost;
 }
 
-bool MissionRunning(const GameState& s, SpecialUnit unit) {
+bool MissionRunning(const GameState& s, Agent unit) {
   return Countdown(s, unit) != kNone;
 }
 
@@ -66,7 +66,7 @@ bool ScoutTargetSite(Byte target, Site& site) {
 
 bool ChooseScoutTarget(GameState& s, Byte target) {
   Site site{};
-  if (MissionRunning(s, SpecialUnit::Scout) || !ScoutTargetSite(target, site)) return false;
+  if (MissionRunning(s, Agent::Scout) || !ScoutTargetSite(target, site)) return false;
   s.ScoutTarget = target;
   return true;
 }
@@ -78,27 +78,27 @@ bool AssassinCanTarget(const GameState& s, Byte rival) {
 }
 
 bool ChooseAssassinTarget(GameState& s, Byte rival, Byte mission) {
-  if (MissionRunning(s, SpecialUnit::Assassin) || !AssassinCanTarget(s, rival)) return false;
+  if (MissionRunning(s, Agent::Assassin) || !AssassinCanTarget(s, rival)) return false;
   if (mission != kAssassinKill && mission != kAssassinDiscredit) return false;
   s.AssassinTarget = rival;
   s.AssassinMission = mission;
   return true;
 }
 
-MissionRefusal StartMission(GameState& s, const BalanceTables& tables, SpecialUnit unit) {
+MissionRefusal StartMission(GameState& s, const BalanceTables& tables, Agent unit) {
   if (MissionRunning(s, unit)) return MissionRefusal::Busy;
   if (!MissionChosen(s, unit)) return MissionRefusal::NothingChosen;
   const Long price = MissionPrice(s, tables, unit);
   if (s.Gold < price) return MissionRefusal::ShortOfGold;
   switch (unit) {
-    case SpecialUnit::Scout:
+    case Agent::Scout:
       s.ScoutTurnsLeft = kScoutSeasons[static_cast<std::size_t>(s.ScoutTarget - 1)];
       break;
-    case SpecialUnit::Guard:
+    case Agent::Guard:
       // Each new guard takes longer to train: a season more for every three.
       s.GuardTurnsLeft = Wrap8(Int(s.Guards / 3.0));
       break;
-    case SpecialUnit::Assassin:
+    case Agent::Assassin:
       s.AssassinTurnsLeft = s.AssassinMission == kAssassinKill ? 4 : 2;
       break;
   }
@@ -106,18 +106,18 @@ MissionRefusal StartMission(GameState& s, const BalanceTables& tables, SpecialUn
   return MissionRefusal::None;
 }
 
-bool CallOffMission(GameState& s, const BalanceTables& tables, SpecialUnit unit) {
+bool CallOffMission(GameState& s, const BalanceTables& tables, Agent unit) {
   if (!MissionRunning(s, unit)) return false;
   Countdown(s, unit) = kNone;
-  if (unit == SpecialUnit::Scout) s.ScoutTarget = 0;
-  if (unit == SpecialUnit::Assassin) s.AssassinMission = 0;
+  if (unit == Agent::Scout) s.ScoutTarget = 0;
+  if (unit == Agent::Assassin) s.AssassinMission = 0;
   AddToStore(s.Gold, MissionPrice(s, tables, unit));
   return true;
 }
 
 void SiteClaimedByArmy(GameState& s, Site site) {
   Site target{};
-  if (!MissionRunning(s, SpecialUnit::Scout) || !ScoutTargetSite(s.ScoutTarget, target) || target != site) return;
+  if (!MissionRunning(s, Agent::Scout) || !ScoutTargetSite(s.ScoutTarget, target) || target != site) return;
   s.ScoutTurnsLeft = kNone;
   s.ScoutTarget = 0;
 }

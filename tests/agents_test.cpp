@@ -1,6 +1,6 @@
-// The special units: their prices, sending them off, the refusals, calling a
+// The lord's agents: their prices, sending them off, the refusals, calling a
 // mission off, and the screen that does it.
-#include "war/special_units.hpp"
+#include "war/agents.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ namespace {
 using test::County;
 
 // A county with a spy at the first rival's court and none at the second's.
-struct SpecialUnits : County {
+struct Agents : County {
   void SetUp() override {
     County::SetUp();
     RegisterGuardScreen(game);
@@ -24,18 +24,18 @@ struct SpecialUnits : County {
   const BalanceTables& tables() const { return game.session.Tables; }
 };
 
-TEST_F(SpecialUnits, EachUnitHasItsPriceAndTheTavernDoesNotChangeIt) {
+TEST_F(Agents, EachUnitHasItsPriceAndTheTavernDoesNotChangeIt) {
   struct Case {
-    SpecialUnit unit;
+    Agent unit;
     Byte guards;
     bool tavern;
     Long price;
   };
   const Case cases[] = {
-      {SpecialUnit::Scout, 1, false, 2600},   {SpecialUnit::Assassin, 1, false, 4150},
-      {SpecialUnit::Assassin, 1, true, 4150}, {SpecialUnit::Guard, 0, false, 0},
-      {SpecialUnit::Guard, 1, false, 700},    {SpecialUnit::Guard, 5, true, 3500},
-      {SpecialUnit::Guard, 60, false, 42000},  // past the 16-bit range: the lord pays for every guard
+      {Agent::Scout, 1, false, 2600},   {Agent::Assassin, 1, false, 4150},
+      {Agent::Assassin, 1, true, 4150}, {Agent::Guard, 0, false, 0},
+      {Agent::Guard, 1, false, 700},    {Agent::Guard, 5, true, 3500},
+      {Agent::Guard, 60, false, 42000},  // past the 16-bit range: the lord pays for every guard
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "unit " << int(c.unit) << ", guards " << int(c.guards));
@@ -47,10 +47,10 @@ TEST_F(SpecialUnits, EachUnitHasItsPriceAndTheTavernDoesNotChangeIt) {
   }
 }
 
-TEST_F(SpecialUnits, AMissionStartsOnlyWhenTheUnitIsHomeChosenAndPaidFor) {
+TEST_F(Agents, AMissionStartsOnlyWhenTheUnitIsHomeChosenAndPaidFor) {
   struct Case {
     const char* what;
-    SpecialUnit unit;
+    Agent unit;
     Byte guards, scoutTarget, rival, mission, turnsLeft;
     Long gold;
     MissionRefusal refusal;
@@ -58,25 +58,25 @@ TEST_F(SpecialUnits, AMissionStartsOnlyWhenTheUnitIsHomeChosenAndPaidFor) {
     Long goldAfter;
   };
   const Case cases[] = {
-      {"scout to the battlefield", SpecialUnit::Scout, 1, 1, 0, 0, kNone, 2600, MissionRefusal::None, 1, 0},
-      {"scout to the great chapel", SpecialUnit::Scout, 1, 2, 0, 0, kNone, 3000, MissionRefusal::None, 2, 400},
-      {"scout to the cross", SpecialUnit::Scout, 1, 3, 0, 0, kNone, 3000, MissionRefusal::None, 4, 400},
-      {"scout with no site", SpecialUnit::Scout, 1, 0, 0, 0, kNone, 9000, MissionRefusal::NothingChosen, kNone, 9000},
-      {"scout short of gold", SpecialUnit::Scout, 1, 1, 0, 0, kNone, 2599, MissionRefusal::ShortOfGold, kNone, 2599},
-      {"scout already out", SpecialUnit::Scout, 1, 1, 0, 0, 2, 9000, MissionRefusal::Busy, 2, 9000},
-      {"the first guard is free", SpecialUnit::Guard, 0, 0, 0, 0, kNone, 0, MissionRefusal::None, 0, 0},
-      {"the fourth guard", SpecialUnit::Guard, 3, 0, 0, 0, kNone, 2100, MissionRefusal::None, 1, 0},
-      {"guard short of gold", SpecialUnit::Guard, 7, 0, 0, 0, kNone, 4899, MissionRefusal::ShortOfGold, kNone, 4899},
-      {"guard in training", SpecialUnit::Guard, 7, 0, 0, 0, 0, 9000, MissionRefusal::Busy, 0, 9000},
-      {"assassin to kill", SpecialUnit::Assassin, 1, 0, 1, 1, kNone, 4150, MissionRefusal::None, 4, 0},
-      {"assassin to discredit", SpecialUnit::Assassin, 1, 0, 1, 2, kNone, 5000, MissionRefusal::None, 2, 850},
-      {"assassin with no mission", SpecialUnit::Assassin, 1, 0, 1, 0, kNone, 9000, MissionRefusal::NothingChosen,
+      {"scout to the battlefield", Agent::Scout, 1, 1, 0, 0, kNone, 2600, MissionRefusal::None, 1, 0},
+      {"scout to the great chapel", Agent::Scout, 1, 2, 0, 0, kNone, 3000, MissionRefusal::None, 2, 400},
+      {"scout to the cross", Agent::Scout, 1, 3, 0, 0, kNone, 3000, MissionRefusal::None, 4, 400},
+      {"scout with no site", Agent::Scout, 1, 0, 0, 0, kNone, 9000, MissionRefusal::NothingChosen, kNone, 9000},
+      {"scout short of gold", Agent::Scout, 1, 1, 0, 0, kNone, 2599, MissionRefusal::ShortOfGold, kNone, 2599},
+      {"scout already out", Agent::Scout, 1, 1, 0, 0, 2, 9000, MissionRefusal::Busy, 2, 9000},
+      {"the first guard is free", Agent::Guard, 0, 0, 0, 0, kNone, 0, MissionRefusal::None, 0, 0},
+      {"the fourth guard", Agent::Guard, 3, 0, 0, 0, kNone, 2100, MissionRefusal::None, 1, 0},
+      {"guard short of gold", Agent::Guard, 7, 0, 0, 0, kNone, 4899, MissionRefusal::ShortOfGold, kNone, 4899},
+      {"guard in training", Agent::Guard, 7, 0, 0, 0, 0, 9000, MissionRefusal::Busy, 0, 9000},
+      {"assassin to kill", Agent::Assassin, 1, 0, 1, 1, kNone, 4150, MissionRefusal::None, 4, 0},
+      {"assassin to discredit", Agent::Assassin, 1, 0, 1, 2, kNone, 5000, MissionRefusal::None, 2, 850},
+      {"assassin with no mission", Agent::Assassin, 1, 0, 1, 0, kNone, 9000, MissionRefusal::NothingChosen,
        kNone, 9000},
-      {"assassin against a lord without a spy", SpecialUnit::Assassin, 1, 0, 2, 1, kNone, 9000,
+      {"assassin against a lord without a spy", Agent::Assassin, 1, 0, 2, 1, kNone, 9000,
        MissionRefusal::NothingChosen, kNone, 9000},
-      {"assassin short of gold", SpecialUnit::Assassin, 1, 0, 1, 1, kNone, 4149, MissionRefusal::ShortOfGold, kNone,
+      {"assassin short of gold", Agent::Assassin, 1, 0, 1, 1, kNone, 4149, MissionRefusal::ShortOfGold, kNone,
        4149},
-      {"assassin away", SpecialUnit::Assassin, 1, 0, 1, 1, 3, 9000, MissionRefusal::Busy, 3, 9000},
+      {"assassin away", Agent::Assassin, 1, 0, 1, 1, 3, 9000, MissionRefusal::Busy, 3, 9000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -85,8 +85,8 @@ TEST_F(SpecialUnits, AMissionStartsOnlyWhenTheUnitIsHomeChosenAndPaidFor) {
     s.AssassinTarget = c.rival;
     s.AssassinMission = c.mission;
     s.GuardTurnsLeft = s.ScoutTurnsLeft = s.AssassinTurnsLeft = kNone;
-    Byte& turnsLeft = c.unit == SpecialUnit::Scout  ? s.ScoutTurnsLeft
-                      : c.unit == SpecialUnit::Guard ? s.GuardTurnsLeft
+    Byte& turnsLeft = c.unit == Agent::Scout  ? s.ScoutTurnsLeft
+                      : c.unit == Agent::Guard ? s.GuardTurnsLeft
                                                      : s.AssassinTurnsLeft;
     turnsLeft = c.turnsLeft;
     s.Gold = c.gold;
@@ -96,7 +96,7 @@ TEST_F(SpecialUnits, AMissionStartsOnlyWhenTheUnitIsHomeChosenAndPaidFor) {
   }
 }
 
-TEST_F(SpecialUnits, TargetsAreChosenOnlyWhileTheUnitIsHomeAndTheLordCanBeReached) {
+TEST_F(Agents, TargetsAreChosenOnlyWhileTheUnitIsHomeAndTheLordCanBeReached) {
   struct Case {
     const char* what;
     Byte rival, mission;
@@ -131,16 +131,16 @@ TEST_F(SpecialUnits, TargetsAreChosenOnlyWhileTheUnitIsHomeAndTheLordCanBeReache
   EXPECT_EQ(s.ScoutTarget, 3);
 }
 
-TEST_F(SpecialUnits, CallingAMissionOffRefundsItsFullPrice) {
+TEST_F(Agents, CallingAMissionOffRefundsItsFullPrice) {
   struct Case {
-    SpecialUnit unit;
+    Agent unit;
     Byte guards;
     bool tavern;
     Long refund;
   };
   const Case cases[] = {
-      {SpecialUnit::Scout, 1, false, 2600}, {SpecialUnit::Guard, 4, false, 2800},
-      {SpecialUnit::Assassin, 1, false, 4150}, {SpecialUnit::Assassin, 1, true, 4150},
+      {Agent::Scout, 1, false, 2600}, {Agent::Guard, 4, false, 2800},
+      {Agent::Assassin, 1, false, 4150}, {Agent::Assassin, 1, true, 4150},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "unit " << int(c.unit) << (c.tavern ? " with the tavern" : ""));
@@ -156,19 +156,19 @@ TEST_F(SpecialUnits, CallingAMissionOffRefundsItsFullPrice) {
     EXPECT_TRUE(CallOffMission(s, tables(), c.unit));
     EXPECT_EQ(s.Gold, 10000);
     EXPECT_FALSE(MissionRunning(s, c.unit));
-    EXPECT_EQ(s.ScoutTarget, c.unit == SpecialUnit::Scout ? 0 : 3);
-    EXPECT_EQ(s.AssassinMission, c.unit == SpecialUnit::Assassin ? 0 : 1);
+    EXPECT_EQ(s.ScoutTarget, c.unit == Agent::Scout ? 0 : 3);
+    EXPECT_EQ(s.AssassinMission, c.unit == Agent::Assassin ? 0 : 1);
     // Nothing runs any more: nothing is returned twice.
     EXPECT_FALSE(CallOffMission(s, tables(), c.unit));
     EXPECT_EQ(s.Gold, 10000);
   }
 }
 
-TEST_F(SpecialUnits, AnArmyThatClaimsTheScoutsSiteFirstEndsHisMission) {
+TEST_F(Agents, AnArmyThatClaimsTheScoutsSiteFirstEndsHisMission) {
   s.ScoutTurnsLeft = kNone;
   ASSERT_TRUE(ChooseScoutTarget(s, kScoutToCross));
   s.Gold = 5000;
-  ASSERT_EQ(StartMission(s, tables(), SpecialUnit::Scout), MissionRefusal::None);
+  ASSERT_EQ(StartMission(s, tables(), Agent::Scout), MissionRefusal::None);
   SiteClaimedByArmy(s, kGChapel);  // another site: he rides on
   EXPECT_EQ(s.ScoutTurnsLeft, 4);
   SiteClaimedByArmy(s, kCross);
@@ -177,7 +177,7 @@ TEST_F(SpecialUnits, AnArmyThatClaimsTheScoutsSiteFirstEndsHisMission) {
   EXPECT_EQ(s.Gold, 2400);  // the army was there first: no refund
 }
 
-TEST_F(SpecialUnits, ThePagesShowEachUnitAndHideWhatABusyUnitCannotDo) {
+TEST_F(Agents, ThePagesShowEachUnitAndHideWhatABusyUnitCannotDo) {
   struct Case {
     const char* button;
     const char* portrait;
@@ -216,7 +216,7 @@ TEST_F(SpecialUnits, ThePagesShowEachUnitAndHideWhatABusyUnitCannotDo) {
   }
 }
 
-TEST_F(SpecialUnits, TheScreenSendsTheUnitsAndCallsThemOff) {
+TEST_F(Agents, TheScreenSendsTheUnitsAndCallsThemOff) {
   s.ScoutTurnsLeft = s.AssassinTurnsLeft = kNone;
   s.ScoutTarget = s.AssassinMission = 0;
   s.Gold = 2000;
@@ -238,7 +238,7 @@ TEST_F(SpecialUnits, TheScreenSendsTheUnitsAndCallsThemOff) {
 
   // The assassin's list chooses the lord and the mission.
   units.Unload();
-  units.OpenedFor(static_cast<int>(SpecialUnit::Assassin));
+  units.OpenedFor(static_cast<int>(Agent::Assassin));
   Open("GuardFrm");
   ASSERT_EQ(units["AssassinLst"].items.size(), 2u);
   ASSERT_EQ(units.Dispatch(test::Ev(ui::EventKind::Select, "AssassinLst", kKillLine)), ui::Refusal::None);
@@ -248,7 +248,7 @@ TEST_F(SpecialUnits, TheScreenSendsTheUnitsAndCallsThemOff) {
 
   // The scout's page, opened again, offers to call him home for his price.
   units.Unload();
-  units.OpenedFor(static_cast<int>(SpecialUnit::Scout));
+  units.OpenedFor(static_cast<int>(Agent::Scout));
   Open("GuardFrm");
   EXPECT_EQ(units["StatusLbl"].Utf8(), Text(4, 31));
   Click(units, "CancelAniBtn");
@@ -257,10 +257,10 @@ TEST_F(SpecialUnits, TheScreenSendsTheUnitsAndCallsThemOff) {
   EXPECT_TRUE(units["OkAniBtn"].visible);
 }
 
-TEST_F(SpecialUnits, TheMainScreensStatusImageOpensItsMissionsPage) {
+TEST_F(Agents, TheMainScreensStatusImageOpensItsMissionsPage) {
   test::ScriptedLoop loop;
   game.screens.SetLoop(&loop);
-  SpecialUnit shown = SpecialUnit::Scout;
+  Agent shown = Agent::Scout;
   loop.reply = [&shown](ui::Form& form) {
     if (auto* units = dynamic_cast<GuardFrm*>(&form)) shown = units->Page();
   };
@@ -269,9 +269,9 @@ TEST_F(SpecialUnits, TheMainScreensStatusImageOpensItsMissionsPage) {
   ui::Form& main = *game.MainScreen();
   ASSERT_TRUE(main["AssassinStatusImg"].visible);
   Click(main, "AssassinStatusImg");
-  EXPECT_EQ(shown, SpecialUnit::Assassin);
+  EXPECT_EQ(shown, Agent::Assassin);
   // Closed, the screen opens on the scout's page again.
-  EXPECT_EQ(dynamic_cast<GuardFrm*>(game.Screen(ScreenId::Guard))->Page(), SpecialUnit::Scout);
+  EXPECT_EQ(dynamic_cast<GuardFrm*>(game.Screen(ScreenId::Guard))->Page(), Agent::Scout);
 }
 
 }  // namespace

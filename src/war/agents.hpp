@@ -1,10 +1,10 @@
-// The special units (`GuardFrm`): guards that shield the lord from the rival
+// The lord's agents (`GuardFrm`): guards that shield the lord from the rival
 // lords' assassins, a scout sent to win a map site without an army, and an
 // assassin sent against a rival lord at whose court the lord keeps a spy.
 //
-// Each unit runs one mission at a time. It is paid for when it starts, counts
+// Each agent runs one mission at a time. It is paid for when it starts, counts
 // down its seasons at the end of turn and is resolved there; calling it off
-// before then returns its price in full. A countdown of 200 means the unit is
+// before then returns its price in full. A countdown of 200 means the agent is
 // at home.
 #pragma once
 
@@ -13,7 +13,7 @@
 
 namespace liege {
 
-enum class SpecialUnit : Byte { Scout = 1, Guard = 2, Assassin = 3 };
+enum class Agent : Byte { Scout = 1, Guard = 2, Assassin = 3 };
 
 // Where a scout may be sent (`ScoutTarget`); 0 is no site chosen.
 inline constexpr Byte kScoutToBattlefield = 1, kScoutToGreatChapel = 2, kScoutToCross = 3;
@@ -25,9 +25,9 @@ enum class MissionRefusal { None, Busy, NothingChosen, ShortOfGold };
 
 // What a mission costs, as the screen shows it and as it is paid and refunded.
 // The guard costs more with every guard the lord already has.
-Long MissionPrice(const GameState& state, const BalanceTables& tables, SpecialUnit unit);
-// The unit is out on a mission (or a guard in training).
-bool MissionRunning(const GameState& state, SpecialUnit unit);
+Long MissionPrice(const GameState& state, const BalanceTables& tables, Agent agent);
+// The agent is out on a mission (or a guard in training).
+bool MissionRunning(const GameState& state, Agent agent);
 
 // The map site a scout target stands for; false for no target.
 bool ScoutTargetSite(Byte target, Site& site);
@@ -42,13 +42,13 @@ bool AssassinCanTarget(const GameState& state, Byte rival);
 // for a lord he cannot be sent against, or no such mission.
 bool ChooseAssassinTarget(GameState& state, Byte rival, Byte mission);
 
-// Pays for the unit and sends it off: the guard trains for Int(guards / 3)
+// Pays for the agent and sends him off: the guard trains for Int(guards / 3)
 // seasons, the scout is 1, 2 or 4 seasons on the road to the battlefield, the
 // great chapel or the cross, the assassin 4 seasons to kill, 2 to discredit.
-MissionRefusal StartMission(GameState& state, const BalanceTables& tables, SpecialUnit unit);
+MissionRefusal StartMission(GameState& state, const BalanceTables& tables, Agent agent);
 // Calls the running mission off and refunds its full price; false when the
-// unit is at home.
-bool CallOffMission(GameState& state, const BalanceTables& tables, SpecialUnit unit);
+// agent is at home.
+bool CallOffMission(GameState& state, const BalanceTables& tables, Agent agent);
 
 // An own army has claimed `site` itself: a scout on his way there turns back.
 void SiteClaimedByArmy(GameState& state, Site site);
