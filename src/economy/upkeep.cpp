@@ -332,6 +332,12 @@ void SeasonStep(World& game) {
   if (s.Season == 3) BlightStrike(game);
 }
 
+void RaiseStoresToZero(GameState& s) {
+  for (Long* store : {&s.Wood, &s.Stone, &s.Ore, &s.People, &s.Crops, &s.Meat, &s.Gold})
+    if (*store < 1) *store = 0;
+  for (Integer* rating : {&s.Happiness, &s.Health}) *rating = std::clamp<Integer>(*rating, 0, 100);
+}
+
 void CountyChecks(World& game) {
   GameState& s = game.state;
   for (Integer* rating : {&s.Leadership, &s.Nobility, &s.Diplo, &s.Religion})

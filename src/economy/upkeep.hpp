@@ -33,6 +33,10 @@ void BlacksmithWork(World& game);
 // The effect of the season just begun on happiness and health, and on the fields.
 void SeasonStep(World& game);
 
+// Whenever the county is shown again: no store below nothing, happiness and
+// health within 0..100.
+void RaiseStoresToZero(GameState& state);
+
 // The county checks: every store and rating back in its range, the five
 // warnings, and work given up while too few people are left to do it.
 void CountyChecks(World& game);

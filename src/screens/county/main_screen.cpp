@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "economy/upkeep.hpp"
 #include "screens/county/end_turn_screen.hpp"
 #include "screens/county/main_screen_parts.hpp"
 #include "screens/county/overview_screens.hpp"
@@ -62,9 +63,7 @@ void Camp1Frm::Activate() {
   constexpr std::array<const char*, 5> warned{"CropsLbl", "CattleLbl", "PeopleLbl", "HappinessLbl", "HealthLbl"};
   for (std::size_t k = 0; k < warned.size(); ++k)
     (*this)[warned[k]].tone = game_.session.Warnings[k] ? ui::Tone::Warning : ui::Tone::Normal;
-  for (Long* store : {&s.Wood, &s.Stone, &s.Ore, &s.People, &s.Crops, &s.Meat, &s.Gold})
-    if (*store < 1) *store = 0;
-  for (Integer* rating : {&s.Happiness, &s.Health}) *rating = std::clamp<Integer>(*rating, 0, 100);
+  RaiseStoresToZero(s);
 
   // What is being built, and what the blacksmith makes.
   Control& build = (*this)["BuildLbl"];
