@@ -11,7 +11,7 @@ constexpr std::array<std::string_view, kScreenCount> kNames{
     "CheatListFrm", "BlacksmithFrm", "ArmouryFrm", "CropsFrm", "CattleFrm",   "WoodFrm",      "Stonefrm",
     "OreFrm",     "BuildFrm",      "CastleFrm",  "BuildingFrm",
     "RealmFrm",   "DiploFrm",      "ArmyFrm",    "GuardFrm",  "ArmyCampFrm", "GarryFrm",     "LeaderFrm",
-    "TipsFrm",    "MovieFrm",
+    "TipsFrm",    "MovieFrm",      "ArmySplitFrm", "ArmyCombineFrm",
 };
 
 }  // namespace

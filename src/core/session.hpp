@@ -92,6 +92,13 @@ struct Session {
   std::array<bool, 5> Warnings{};
   TurnMemory turn;
   ArmyRaising Raising;
+  // What a click on a waypoint does: 0 walks the selected army there; 1 a
+  // split is pending, and the split screen opens before the walk; 2 the split
+  // was called off, and the click ends without a walk.
+  Byte MapClickMode = 0;
+  // The foreign army an encounter on the map offers battle against: the entry
+  // of the outlaws' table (1..5), or a rival lord's army (7..11).
+  Byte AttackingEnemyArmy = 0;
   // The field the use buttons were last placed beside (1..10, 0 none), and the
   // village (1..3) or windmill (4..6) the attack and plunder buttons serve.
   Byte ChosenField = 0;

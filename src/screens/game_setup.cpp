@@ -20,9 +20,9 @@
 namespace liege {
 namespace {
 
-constexpr std::array<ScreenId, 7> kStillToCome{ScreenId::Realm,       ScreenId::Diplo,  ScreenId::ArmyCamp,
-                                               ScreenId::TradingPost, ScreenId::Leader, ScreenId::Objectives,
-                                               ScreenId::Movie};
+constexpr std::array<ScreenId, 9> kStillToCome{
+    ScreenId::Realm,      ScreenId::Diplo, ScreenId::ArmyCamp, ScreenId::TradingPost, ScreenId::Leader,
+    ScreenId::Objectives, ScreenId::Movie, ScreenId::ArmySplit, ScreenId::ArmyCombine};
 
 }  // namespace
 
