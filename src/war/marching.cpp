@@ -86,8 +86,7 @@ std::vector<int> WalkTargets(const GameState& s, int army) {
   return targets;
 }
 
-WalkRefusal WalkArmy(World& world, int army, int target) {
-  GameState& s = world.state;
+WalkRefusal CheckWalk(const GameState& s, int army, int target) {
   if (!HasArmy(s, army)) return WalkRefusal::NoSuchArmy;
   const std::size_t a = static_cast<std::size_t>(army - 1);
   if (s.ArmyInCastle == army) return WalkRefusal::InCastle;
@@ -98,8 +97,15 @@ WalkRefusal WalkArmy(World& world, int army, int target) {
     // While a rival storms the county the gate stays shut to the field army.
     if (s.Rival1AssaultTimer != kNone || s.Rival2AssaultTimer != kNone) return WalkRefusal::CastleBesieged;
     if (s.ArmySize[a] > CastleCapacity(s)) return WalkRefusal::CastleTooSmall;
-    s.ArmyInCastle = Wrap8(army);
   }
+  return WalkRefusal::None;
+}
+
+WalkRefusal WalkArmy(World& world, int army, int target) {
+  GameState& s = world.state;
+  if (const WalkRefusal refusal = CheckWalk(s, army, target); refusal != WalkRefusal::None) return refusal;
+  const std::size_t a = static_cast<std::size_t>(army - 1);
+  if (target == kCastleGate) s.ArmyInCastle = Wrap8(army);
   s.ArmyFacing[a] = WalkFacing(world.session.Map, s.ArmyState[a], target, s.ArmyFacing[a]);
   s.ArmyState[a] = Wrap8(target);
   s.ArmyMoves[a] = Wrap8(s.ArmyMoves[a] - 1);

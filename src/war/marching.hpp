@@ -43,6 +43,9 @@ enum class WalkRefusal {
 };
 constexpr int kNoMovesLeftText = 25;  // 4:25
 
+// Whether army 1..3 may walk onto `target` now; changes nothing.
+WalkRefusal CheckWalk(const GameState& state, int army, int target);
+
 // Walks army 1..3 onto `target`: the army becomes the selected one, stands on
 // the target, faces the way it walks, and has one step fewer. Walking onto the
 // gate puts the army inside the castle.

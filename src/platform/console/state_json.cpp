@@ -86,6 +86,14 @@ Json SessionJson(const Session& session) {
       entries.push_back(session.Messages.entries[static_cast<std::size_t>(list)][static_cast<std::size_t>(k)]);
     messages[list == 0 ? "List1" : "List2"] = entries;
   }
+  // The raising set of the army and split screens; empty while they are closed.
+  const ArmyRaising& r = session.Raising;
+  Json soldiers = Json::array();
+  for (int slot = 0; slot < 14; ++slot) soldiers.push_back(r.Soldiers.Count(slot));
+  const Json raising{{"TempTotal", r.Total},
+                     {"SelectedSoldierType", r.SelectedSoldierType},
+                     {"Place", r.Place},
+                     {"Soldiers", soldiers}};
   return Json{
       {"Difficulty", session.Difficulty},
       {"ScaleForms", session.ScaleForms},
@@ -113,6 +121,9 @@ Json SessionJson(const Session& session) {
       {"ScrollSpeed", session.ScrollSpeed},
       {"LeaderShown", session.LeaderShown},
       {"MsgMode", session.MsgMode},
+      {"MapClickMode", session.MapClickMode},
+      {"AttackingEnemyArmy", session.AttackingEnemyArmy},
+      {"Raising", raising},
       {"Messages", messages},
       {"Tables", tables},
   };

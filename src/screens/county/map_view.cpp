@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/map_layout.hpp"
+#include "screens/county/army_map.hpp"
 #include "screens/county/main_screen_parts.hpp"
 #include "screens/economy/construction_screen.hpp"
 #include "screens/economy/cutters_screen.hpp"
@@ -53,6 +54,17 @@ const MapObject* FindMapObject(std::string_view image) {
   for (const auto& object : kMapObjects)
     if (image.starts_with(object.prefix)) return &object;
   return nullptr;
+}
+
+// The pictures of the ten sites, in the order of their owners in the record.
+constexpr std::array<const char*, kMapSites> kSiteImages{"DolmenImg1",  "ADolmenImg1", "CrossImg1",  "ChapelImg1",
+                                                         "GChapelImg1", "HutImg1",     "ObeliskImg1", "StatueImg1",
+                                                         "TavernImg1",  "HBattlefieldImg1"};
+constexpr int kFlagWidth = 20, kFlagHeight = 28;
+
+// A flag is planted at the top right of what it claims.
+ui::Rect FlagPlace(const ui::Rect& site) {
+  return {site.x + site.w - kFlagWidth / 2, site.y - kFlagHeight / 2, kFlagWidth, kFlagHeight};
 }
 
 std::string SeatArt(const GameState& s) {
@@ -176,6 +188,8 @@ void Camp1Frm::AddMap() {
   On("MapSurface", EventKind::MouseOver, [this](const ui::Event&) { ResetMouseOver(); });
   On("MapSurface", EventKind::Click, [this](const ui::Event&) {
     ResetMouseOver();
+    game_.session.MapClickMode = 0;
+    HideWalkTargets(game_);
     if (Control* panel = Find("SmallMenu")) panel->visible = false;
     RefreshMap();
   });
@@ -192,19 +206,10 @@ void Camp1Frm::AddMap() {
   for (const std::string& name : RequiredMapImages())
     if (name.starts_with("WalkTo")) (*this)[name].visible = false;
 
-  // The player's armies camp where they stand.
-  for (int army = 1; army <= kArmies; ++army) {
-    const std::string name = "ArmyCamp" + std::to_string(army) + "Img";
-    Control& camp = Add(name, Kind::Image, {0, 0, kCampWidth, kCampHeight});
-    camp.layer = Layer::Map;
-    camp.art = "camp.own";
-    On(name, EventKind::MouseOver, [this, army](const ui::Event&) { HoverArmy(army); });
-    On(name, EventKind::Click, [this, army](const ui::Event&) {
-      PlaySound(game_, "army01.wav");
-      game_.state.SelectedArmy = static_cast<Byte>(army);
-      OpenScreen(ScreenId::ArmyCamp);
-    });
-  }
+  // The lord's armies, their selector and the walk.
+  AddArmiesToMap(game_, *this);
+  for (int army = 1; army <= kArmies; ++army)
+    On("ArmyCamp" + std::to_string(army) + "Img", EventKind::MouseOver, [this, army](const ui::Event&) { HoverArmy(army); });
 
   // The small buttons that appear beside a field or a village.
   for (const char* name : {"Field1Pic", "Field2Pic", "Field3Pic", "Field4Pic", "Village1Pic", "Village2Pic"}) {
@@ -214,6 +219,15 @@ void Camp1Frm::AddMap() {
     const int hint = HintOf(name);
     On(name, EventKind::MouseOver, [this, hint](const ui::Event&) { ShowHint(game_, 4, hint); });
   }
+  for (std::size_t site = 1; site <= kSiteImages.size(); ++site) {
+    Control& flag = Add("SiteFlag" + std::to_string(site), Kind::Image, {0, 0, kFlagWidth, kFlagHeight});
+    flag.layer = Layer::Map;
+    flag.visible = false;
+  }
+  Control& outpostFlag = Add("OutpostFlag", Kind::Image, {0, 0, kFlagWidth, kFlagHeight});
+  outpostFlag.layer = Layer::Map;
+  outpostFlag.art = "flag.player";
+  outpostFlag.visible = false;
   constexpr std::array<std::pair<const char*, const char*>, 4> highlights{
       {{"FlagImg", "flag.player"}, {"EFlagImg1", "flag.rival1"}, {"EFlagImg2", "flag.rival2"}, {"CrownImg", "icon.crown"}}};
   for (const auto& [name, picture] : highlights) {
@@ -238,6 +252,17 @@ void Camp1Frm::ScrollHome() {
 void Camp1Frm::RefreshMap() {
   const GameState& s = game_.state;
   const MapLayout& layout = game_.session.Map;
+  // A flag flies over each site a lord holds, and over the outpost once it is the lord's.
+  for (std::size_t site = 0; site < kSiteImages.size(); ++site) {
+    Control& flag = (*this)["SiteFlag" + std::to_string(site + 1)];
+    const Byte owner = s.SiteOwner[site];
+    flag.visible = owner >= kOwnerPlayer && owner <= kOwnerRival2;
+    flag.art = owner == kOwnerPlayer ? "flag.player" : owner == kOwnerRival1 ? "flag.rival1" : "flag.rival2";
+    flag.rect = FlagPlace(layout.Image(kSiteImages[site]));
+  }
+  Control& outpostFlag = (*this)["OutpostFlag"];
+  outpostFlag.visible = s.OutpostOwner == kPlayerHoldsOutpost;
+  outpostFlag.rect = FlagPlace(layout.Image("OutpostImg1"));
   for (int f = 1; f <= kFields; ++f)
     (*this)["FieldImg" + std::to_string(f)].art = FieldPicture(s.FieldState[static_cast<std::size_t>(f - 1)], s.Season);
 
@@ -298,16 +323,10 @@ void Camp1Frm::RefreshMap() {
   (*this)["SiegeImg3"].visible = s.Rival2Siege < 50;
   for (const char* siege : {"SiegeImg2", "SiegeImg3"}) (*this)[siege].art = "siege";
 
-  // The player's own armies stand a little above their waypoints.
+  // The lord's own armies stand a little above their waypoints.
+  PlaceArmies(game_, *this);
   for (int army = 1; army <= kArmies; ++army) {
     const auto a = static_cast<std::size_t>(army - 1);
-    Control& camp = (*this)["ArmyCamp" + std::to_string(army) + "Img"];
-    const bool onMap = s.ArmyExists[a] && s.ArmyState[a] >= 1 && s.ArmyInCastle != army;
-    camp.visible = onMap;
-    if (onMap) {
-      const ui::Rect place = layout.Image(WaypointImageName(s.ArmyState[a]));
-      camp.rect = {place.x, place.y - kCampRaise, kCampWidth, kCampHeight};
-    }
     Control& status = (*this)["Camp" + std::to_string(army) + "StatusImg"];
     status.visible = s.ArmyExists[a];
     status.art = s.ArmyMoves[a] > 0 ? "status.army.ready" : "status.army.resting";

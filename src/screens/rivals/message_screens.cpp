@@ -159,7 +159,11 @@ void MsgFrm::Unload() { game_.session.MsgMode = 0; }
 
 void MsgFrm::OkAniBtn_Click() { Answer(true); }
 
-void MsgFrm::NoAniBtn_Click() { Answer(false); }
+void MsgFrm::NoAniBtn_Click() {
+  // A No also ends a split the map was waiting on.
+  game_.session.MapClickMode = 0;
+  Answer(false);
+}
 
 void MsgFrm::Answer(bool ok) {
   if (Closed()) return;  // answered already
