@@ -223,6 +223,10 @@ TEST(SaveRecord, FieldsOutsideWhatACountyHoldsAreRefusedWhereTheyStand) {
       {"a store in debt", [](GameState& s) { s.Gold = -1; }, "byte offset 13: Gold is -1"},
       {"the people past the limit", [](GameState& s) { s.People = kStoreLimit + 1; }, "byte offset 37: People is"},
       {"a negative army", [](GameState& s) { s.ArmySize[1] = -5; }, "byte offset 181: ArmySize[1] is -5"},
+      {"an army above 4000", [](GameState& s) { s.ArmySize[0] = 4001; },
+       "byte offset 179: ArmySize[0] is 4001, a county holds 0..4000"},
+      {"a soldier count above 4000", [](GameState& s) { s.ArmySoldiers[2].Foot[0] = 4001; }, "ArmySoldiers.Foot[2][0] is 4001"},
+      {"a seventh army chosen", [](GameState& s) { s.SelectedArmy = 7; }, "byte offset 123: SelectedArmy is 7, a county holds 0..4"},
       {"a negative weapon store", [](GameState& s) { s.Swords = -1; }, "byte offset 161: Swords is -1"},
       {"a slot byte of 255", [](GameState& s) { s.WoodSlot[2] = 255; }, "byte offset 130: WoodSlot[2] is 255, a county holds 0..1"},
       {"a waypoint that does not exist", [](GameState& s) { s.ArmyState[0] = 47; },
@@ -237,6 +241,7 @@ TEST(SaveRecord, FieldsOutsideWhatACountyHoldsAreRefusedWhereTheyStand) {
       {"morale beyond any season", [](GameState& s) { s.Moral = 250.5f; }, "byte offset 98: Moral is 250.5"},
       // The edges: all of these load.
       {"full stores", [](GameState& s) { s.Gold = s.Wood = s.People = s.PrevCrops = kStoreLimit; }, ""},
+      {"a full army", [](GameState& s) { s.ArmySize[1] = 4000; s.ArmySoldiers[1].Foot[0] = 4000; }, ""},
       {"idle builders and a last waypoint", [](GameState& s) { s.BuildSeasonsLeft = kNone; s.ArmyState = {63, 1, 0}; }, ""},
       {"free people short after deaths", [](GameState& s) { s.FreePeople = -250; }, ""},
       {"a village burnt and the outpost held", [](GameState& s) { s.Village2State = 6; s.OutpostOwner = kNone; }, ""},

@@ -16,6 +16,7 @@ constexpr Byte kNone = 200;  // none, stopped, not yet
 constexpr Byte kDone = 100;  // done, standing, in place
 
 constexpr int kArmies = 3;          // own field armies
+constexpr Integer kLargestArmy = 4000;  // the most soldiers one own army holds
 constexpr int kSoldierTypes = 14;   // monks .. warlords
 constexpr int kMapSites = 10;       // sites a lord can hold
 constexpr int kFields = 10;

@@ -130,8 +130,9 @@ inline constexpr auto kSavedRanges = [] {
       Count("Bows"), Count("LongBows"), Count("EngineersAvailable"), Count("Clubs"), Count("Swords"),
       Count("Helebards"), Count("TwoHands"), Count("Maces"), Count("Pikes"), Count("Crosses"),
       Count("ChainMails"), Count("Plates"), Count("Shields"),
-      // The armies: sizes and soldiers are counts; 1..3 moves a season.
-      Count("ArmySize"), Span("ArmyMoves", 0, 3), Count("ArmySoldiers.Foot"), Count("ArmySoldiers.Engineers"),
+      // The armies: no army holds more than 4000 soldiers; 1..3 moves a season.
+      Span("ArmySize", 0, kLargestArmy), Span("ArmyMoves", 0, 3), Span("ArmySoldiers.Foot", 0, kLargestArmy),
+      Span("ArmySoldiers.Engineers", 0, kLargestArmy),
       // Scouts go to one of three sites; assassins kill (1) or discredit (2)
       // one of the two rivals.
       Span("ScoutTarget", 0, 3), Span("AssassinMission", 0, 2), Span("AssassinTarget", 0, 2),

@@ -71,7 +71,6 @@ enum class RaisingPlace : Byte { Home = 0, Outpost = 1 };
 constexpr Byte kOutpostWaypoint = 19;  // the outpost, once the lord holds it
 constexpr Byte kPlayerHoldsOutpost = 200;
 constexpr Integer kSmallestArmy = 100;
-constexpr Integer kLargestArmy = 4000;
 constexpr Byte kNewArmyMoves = 2;
 
 // Whether the army screen may open: the barracks must stand while the building
