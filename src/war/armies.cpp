@@ -216,4 +216,12 @@ void CancelRaising(World& world) {
   ResetRaisingSet(raising);
 }
 
+Byte ArmyPickedForBattle(const GameState& s, int entry) {
+  const int army = entry + 1;
+  if (entry < 0 || entry >= kArmies || !HasArmy(s, army)) return 0;
+  const bool stormPending = s.Rival1AssaultTimer < kNone || s.Rival2AssaultTimer < kNone;
+  if (stormPending && s.ArmyState[static_cast<std::size_t>(entry)] != kMusterWaypoint) return 0;
+  return static_cast<Byte>(army);
+}
+
 }  // namespace liege

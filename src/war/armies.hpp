@@ -73,6 +73,12 @@ constexpr Byte kPlayerHoldsOutpost = 200;
 constexpr Integer kSmallestArmy = 100;
 constexpr Byte kNewArmyMoves = 2;
 
+// The army the main screen's picker sends against an enemy that offers
+// battle: entry 0..2 names army 1..3 when it is raised. While a rival's storm
+// of the castle is pending only an army at the muster point before the gate
+// may go. 0 when the entry names no army that may.
+Byte ArmyPickedForBattle(const GameState& state, int entry);
+
 // Whether the army screen may open: the barracks must stand while the building
 // rules apply.
 RaiseRefusal MayRaiseArmies(const World& world);

@@ -8,6 +8,7 @@
 #include "screens/screen_support.hpp"
 #include "turn/end_turn.hpp"
 #include "war/agents.hpp"
+#include "war/armies.hpp"
 
 namespace liege {
 namespace {
@@ -82,6 +83,18 @@ void Camp1Frm::AddInformationPanel() {
     Add(label, Kind::Label, {x + 40, 612, 28, 24});
     x += 72;
   }
+  // The army picker: which army meets an enemy that offers battle. It waits
+  // hidden until an enemy stands in the way.
+  Control& picker = Add("ArmyLst", Kind::ListBox, {420, 540, 180, 72});
+  picker.visible = false;
+  picker.value = -1;
+  Control& go = Add("Okanibtn2", Kind::Button, {610, 580, 90, 32});
+  go.visible = false;
+  go.enabled = false;
+  On("ArmyLst", EventKind::Select, [this](const ui::Event& e) {
+    game_.state.SelectedArmy = ArmyPickedForBattle(game_.state, e.index);
+    (*this)["Okanibtn2"].enabled = game_.state.SelectedArmy != 0;
+  });
   Add("WalkLbl", Kind::Label, {840, 72, 170, 22});
   Add("MoralLbl", Kind::Label, {840, 96, 170, 22});
   // The running missions and the armies' steps, down the right edge of the map.

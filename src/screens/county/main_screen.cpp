@@ -48,6 +48,13 @@ void Camp1Frm::Load() {
     if (session.Options.Music) PlaySound(game_, "music01.wav", SoundChannel::Music);
   }
   ScrollHome();
+  // The army picker names the three armies.
+  Control& picker = (*this)["ArmyLst"];
+  picker.items.clear();
+  for (int army = 1; army <= kArmies; ++army) {
+    const auto codes = game_.session.Texts.Codes(4, 111 + army);
+    picker.items.emplace_back(codes.begin(), codes.end());
+  }
 }
 
 void Camp1Frm::Activate() {
