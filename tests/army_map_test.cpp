@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,22 @@ TEST_F(ArmyMap, TheArmyWalksToTheClickedWaypointWithTheSelectorBesideIt) {
   EXPECT_EQ((*main)["ArmyCamp1Img"].rect, Standing(3));
   EXPECT_EQ((*main)["SelectorImg"].rect, Standing(3));
   EXPECT_EQ((*main)["ArmyCamp2Img"].rect, Standing(7));
+}
+
+TEST_F(ArmyMap, TheStatusMarkFindsTheArmyOnTheMap) {
+  s.ArmyExists = {true, true, false};
+  s.ArmyState = {2, 41, 0};
+  main->Activate();
+  Send(ui::EventKind::Click, "Camp2StatusImg");
+  EXPECT_EQ(s.SelectedArmy, 2);
+  // The army's picture now stands in the middle of the view, or as near as the map's edges allow.
+  const ui::Rect army = (*main)["ArmyCamp2Img"].rect;
+  const int x = main->mapX + army.x + army.w / 2, y = main->mapY + army.y + army.h / 2;
+  EXPECT_TRUE(std::abs(x - kMainWidth / 2) <= 1 || main->mapX == 0 || main->mapX == kMainWidth - main->mapWidth) << x;
+  EXPECT_TRUE(std::abs(y - (kTopBarHeight + kBottomBarTop) / 2) <= 1 || main->mapY == kTopBarHeight ||
+              main->mapY == kBottomBarTop - main->mapHeight)
+      << y;
+  EXPECT_EQ((*main)["SelectorImg"].rect, army);
 }
 
 TEST_F(ArmyMap, AClickOnAHiddenWaypointOrAfterACalledOffSplitWalksNobody) {

@@ -102,6 +102,8 @@ void Camp1Frm::AddInformationPanel() {
     const std::string name = "Camp" + std::to_string(army) + "StatusImg";
     Control& status = Add(name, Kind::Image, {978, 128 + 44 * (army - 1), 36, 36});
     On(name, EventKind::MouseOver, [this, army](const ui::Event&) { HoverArmy(army); });
+    // A click finds the army on the map and chooses it.
+    On(name, EventKind::Click, [this, army](const ui::Event&) { FindArmy(army); });
     (void)status;
   }
   Add("ScoutStatusImg", Kind::Image, {978, 268, 36, 36}).art = "status.scout";

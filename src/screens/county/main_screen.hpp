@@ -36,6 +36,9 @@ class Camp1Frm final : public ui::Form, public CountyView {
   void TurnEnds() override;
   // Scrolls the map back to where it stood when the game began (F3).
   void ScrollHome();
+  // Scrolls the map so that `place` (in map units) stands as near the middle
+  // of the view as the edges allow.
+  void CenterOn(const ui::Rect& place);
   // Clears the highlight of a command button and the hint line.
   void ResetMouseOver();
 
@@ -66,6 +69,7 @@ class Camp1Frm final : public ui::Form, public CountyView {
   void OpenLeader(Byte lord);
   void DeveloperButton(int number);
   void HoverArmy(int army);
+  void FindArmy(int army);
 
   Game& game_;
   int homeX_ = 0, homeY_ = 0;

@@ -240,13 +240,16 @@ void Camp1Frm::AddMap() {
 
 void Camp1Frm::ScrollHome() {
   // Home is the lord's seat, as near the middle of the view as the edges allow.
-  const ui::Rect seat = game_.session.Map.Image("WarBuilding");
+  CenterOn(game_.session.Map.Image("WarBuilding"));
+  homeX_ = mapX;
+  homeY_ = mapY;
+}
+
+void Camp1Frm::CenterOn(const ui::Rect& place) {
   const int viewHeight = kMapBottomEdge - kMapTopEdge;
-  homeX_ = std::clamp(kMainWidth / 2 - (seat.x + seat.w / 2), std::min(0, kMainWidth - mapWidth), 0);
-  homeY_ = std::clamp(kMapTopEdge + viewHeight / 2 - (seat.y + seat.h / 2), std::min(kMapTopEdge, kMapBottomEdge - mapHeight),
-                      kMapTopEdge);
-  mapX = homeX_;
-  mapY = homeY_;
+  mapX = std::clamp(kMainWidth / 2 - (place.x + place.w / 2), std::min(0, kMainWidth - mapWidth), 0);
+  mapY = std::clamp(kMapTopEdge + viewHeight / 2 - (place.y + place.h / 2), std::min(kMapTopEdge, kMapBottomEdge - mapHeight),
+                    kMapTopEdge);
 }
 
 void Camp1Frm::RefreshMap() {
@@ -344,6 +347,19 @@ void Camp1Frm::HoverArmy(int army) {
   ShowHint(game_, 4, 111 + army);
   (*this)["WalkLbl"].SetPlain(std::to_string(game_.state.ArmyMoves[a]) + " / 3");
   (*this)["MoralLbl"].SetNumber(Fix(game_.state.Moral));
+}
+
+void Camp1Frm::FindArmy(int army) {
+  const GameState& s = game_.state;
+  if (!HasArmy(s, army)) return;
+  PlaySound(game_, "army01.wav");
+  // An army in the castle is found at the seat.
+  if (s.ArmyInCastle == army) CenterOn(game_.session.Map.Image("WarBuilding"));
+  else CenterOn((*this)["ArmyCamp" + std::to_string(army) + "Img"].rect);
+  // The walking army stays the chosen one until it arrives.
+  if (ArmyWalking(game_)) return;
+  game_.state.SelectedArmy = static_cast<Byte>(army);
+  RefreshMap();
 }
 
 void Camp1Frm::ShowObjectInformation(std::string_view image) {
