@@ -58,6 +58,43 @@ constexpr std::array<const char*, 10> kFigures{"SoldiersLbl",   "TotalLbl",     
                                                "WeaponLbl",       "ShieldLbl",          "ChainMailLbl",
                                                "PlateLbl"};
 
+// The kit rows' pictures and names.
+struct KitRow {
+  const char* picture;
+  const char* name;
+};
+constexpr std::array<KitRow, 4> kKitRows{{{"WeaponImg", "WeaponNameLbl"},
+                                          {"ShieldImg", "ShieldNameLbl"},
+                                          {"ChainMailImg", "ChainMailNameLbl"},
+                                          {"PlateImg", "PlateNameLbl"}}};
+constexpr int kItemNames = 48;  // 4:49..4:59, the smith's eleven items
+
+// How an item of the kit is shown: its picture and the smith's item number
+// (0 for what he does not make: the longbow, the allowances).
+struct KitLook {
+  const char* picture;
+  int item;
+};
+KitLook KitLookOf(Kit kit) {
+  switch (kit) {
+    case Kit::Cross: return {"smith.cross", 8};
+    case Kit::Bow: return {"smith.bow", 1};
+    case Kit::LongBow: return {"smith.bow", 0};
+    case Kit::Club: return {"smith.club", 2};
+    case Kit::Sword: return {"smith.sword", 3};
+    case Kit::Helebard: return {"smith.helebard", 4};
+    case Kit::TwoHand: return {"smith.twohand", 5};
+    case Kit::Mace: return {"smith.mace", 6};
+    case Kit::Pike: return {"smith.pike", 7};
+    case Kit::ChainMail: return {"smith.chainmail", 9};
+    case Kit::Plate: return {"smith.plate", 10};
+    case Kit::Shield: return {"smith.shield", 11};
+    case Kit::EngineerAllowance:
+    case Kit::WarlordAllowance: return {"icon.people", 0};
+  }
+  return {"", 0};
+}
+
 // The hint of each refusal (4:N); 0 says nothing.
 int RefusalHint(RaiseRefusal refusal) {
   switch (refusal) {
@@ -104,23 +141,27 @@ ArmyFrm::ArmyFrm(Game& game) : Form("ArmyFrm", 800, 600), game_(game) {
                                                                     {"ShieldNeededLbl", "ShieldLbl"},
                                                                     {"chainMailNeededLbl", "ChainMailLbl"},
                                                                     {"PlateNeededLbl", "PlateLbl"}}};
+  // Each row: the item's picture, how many one soldier takes, its name, and the
+  // armoury's stock.
   for (std::size_t k = 0; k < kit.size(); ++k) {
     const int y = 300 + 34 * static_cast<int>(k);
-    Add(kit[k].first, Kind::Label, {232, y, 80, 28});
-    Add(kit[k].second, Kind::Label, {320, y, 110, 28});
+    Add(kKitRows[k].picture, Kind::Image, {232, y, 28, 28});
+    Add(kit[k].first, Kind::Label, {266, y, 24, 28});
+    Add(kKitRows[k].name, Kind::Label, {292, y, 170, 28});
+    Add(kit[k].second, Kind::Label, {466, y, 64, 28});
   }
 
   // The count of the chosen type, held up or down, and the army so far.
-  Add("DownAniBtn", Kind::Button, {472, 320, 44, 40}).SetPlain("-");
-  Add("SoldiersLbl", Kind::Label, {524, 326, 90, 28});
-  Add("UpAniBtn", Kind::Button, {622, 320, 44, 40}).SetPlain("+");
+  Add("DownAniBtn", Kind::Button, {552, 320, 44, 40}).SetPlain("-");
+  Add("SoldiersLbl", Kind::Label, {604, 326, 80, 28});
+  Add("UpAniBtn", Kind::Button, {692, 320, 44, 40}).SetPlain("+");
   On("UpAniBtn", EventKind::Press, [this](const ui::Event&) { game_.timers.Enable(kSoldiersUpTimer, true); });
   On("UpAniBtn", EventKind::Release, [this](const ui::Event&) { game_.timers.Enable(kSoldiersUpTimer, false); });
   On("DownAniBtn", EventKind::Press, [this](const ui::Event&) { game_.timers.Enable(kSoldiersDownTimer, true); });
   On("DownAniBtn", EventKind::Release,
      [this](const ui::Event&) { game_.timers.Enable(kSoldiersDownTimer, false); });
-  Add("TotalLbl", Kind::Label, {472, 380, 120, 28});
-  Add("BarImg", Kind::Image, {472, 416, 0, 16}).art = "bar";
+  Add("TotalLbl", Kind::Label, {552, 380, 120, 28});
+  Add("BarImg", Kind::Image, {552, 416, 0, 16}).art = "bar";
 
   Add("Helper", Kind::Label, {232, 480, 544, 24});
   Add("ArmouryBtn", Kind::Button, {232, 540, 150, 40});
@@ -205,6 +246,16 @@ void ArmyFrm::ShowChosenType() {
   (*this)["ShieldNeededLbl"].SetNumber(info.shield ? 1 : 0);
   (*this)["chainMailNeededLbl"].SetNumber(info.chainMail ? 1 : 0);
   (*this)["PlateNeededLbl"].SetNumber(info.plate ? 1 : 0);
+  // The rows name the weapon of the type and the three pieces of armour.
+  const std::array<Kit, 4> items{info.weapon, Kit::Shield, Kit::ChainMail, Kit::Plate};
+  for (std::size_t k = 0; k < items.size(); ++k) {
+    const KitLook look = KitLookOf(items[k]);
+    const KitRow& row = kKitRows[k];
+    (*this)[row.picture].art = look.picture;
+    Control& name = (*this)[row.name];
+    if (look.item != 0) ShowText(game_, name, 4, kItemNames + look.item);
+    else name.ClearText();
+  }
   (*this)["WeaponLbl"].SetNumber(KitStock(s, info.weapon));
   (*this)["ShieldLbl"].SetNumber(KitStock(s, Kit::Shield));
   (*this)["ChainMailLbl"].SetNumber(KitStock(s, Kit::ChainMail));
