@@ -147,7 +147,7 @@ TEST(NullServices, OnlyTheLatestSoundsAndProgramsAreKeptButAllAreCounted) {
   NullServices services;
   constexpr std::size_t kPlayed = 100000;
   for (std::size_t k = 0; k < kPlayed; ++k) services.PlaySound(SoundChannel::Click1, std::to_string(k));
-  for (std::size_t k = 0; k < kPlayed; ++k) services.StartProgram(std::to_string(k));
+  for (std::size_t k = 0; k < kPlayed; ++k) services.StartProgram(std::to_string(k), {});
   EXPECT_EQ(services.played.total(), kPlayed);
   EXPECT_EQ(services.started.total(), kPlayed);
   ASSERT_EQ(services.played.size(), decltype(services.played)::kKept);

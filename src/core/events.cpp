@@ -18,5 +18,6 @@ void EventList::CloseSmallMenus() { posted_.push_back({Kind::CloseSmallMenus, {}
 
 void EventList::TurnStarts() { posted_.push_back({Kind::TurnStarts, {}}); }
 void EventList::TurnEnds() { posted_.push_back({Kind::TurnEnds, {}}); }
+void EventList::BattleStarts() { posted_.push_back({Kind::BattleStarts, {}}); }
 
 }  // namespace liege

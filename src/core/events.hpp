@@ -45,11 +45,15 @@ class EventSink {
   // the screen effects are on. Then the end of turn is over.
   virtual void TurnStarts() = 0;
   virtual void TurnEnds() = 0;
+  // The battle is set up: the battle program is to be started and awaited.
+  virtual void BattleStarts() = 0;
 };
 
 // One event as a list keeps it.
 struct PostedEvent {
-  enum class Kind { Sound, Hint, ClearHint, Ask, Open, MapChanged, CountyChanged, CloseSmallMenus, TurnStarts, TurnEnds };
+  enum class Kind {
+    Sound, Hint, ClearHint, Ask, Open, MapChanged, CountyChanged, CloseSmallMenus, TurnStarts, TurnEnds, BattleStarts
+  };
   Kind kind;
   std::string name;  // the sound's file, the screen's name
   int first = 0;     // the hint's table, the question's mode, the screen's argument
@@ -72,6 +76,7 @@ class EventList final : public EventSink {
   void CloseSmallMenus() override;
   void TurnStarts() override;
   void TurnEnds() override;
+  void BattleStarts() override;
 
   const std::vector<PostedEvent>& Posted() const { return posted_; }
   void Clear() { posted_.clear(); }

@@ -6,13 +6,18 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace liege {
 
 // The game's sound players: the music, the season's ambience, the two button
 // clicks and four channels for effects.
 enum class SoundChannel { Music, Ambient, Click1, Click2, Effect1, Effect2, Effect3, Effect4 };
+
+// A program started by the game; 0 is none.
+using ProgramId = std::int64_t;
 
 class Services {
  public:
@@ -31,8 +36,15 @@ class Services {
   // Hundredths of a decibel, -10000 (silent) .. 0 (full).
   virtual void SetVolume(SoundChannel channel, int volume) = 0;
 
-  // Starts another program of the game without waiting for it.
-  virtual void StartProgram(const std::string& file) = 0;
+  // Starts another program of the game without waiting for it, with its
+  // arguments and without a shell. 0 when it could not be started.
+  virtual ProgramId StartProgram(const std::string& file, const std::vector<std::string>& arguments = {}) = 0;
+  // Whether a program started here still runs, after waiting up to `wait` for
+  // it to end.
+  virtual bool ProgramRunning(ProgramId, std::chrono::milliseconds = {}) { return false; }
+  // No window: the console and the tests. Programs started are asked to run
+  // without one too.
+  virtual bool Headless() const { return true; }
 
   virtual std::chrono::system_clock::time_point Now() const { return std::chrono::system_clock::now(); }
 };

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "core/battle_files.hpp"
 #include "core/game_state.hpp"
 #include "core/map_layout.hpp"
 #include "core/numbers.hpp"
@@ -96,6 +97,13 @@ struct Session {
   // split is pending, and the split screen opens before the walk; 2 the split
   // was called off, and the click ends without a walk.
   Byte MapClickMode = 0;
+  // The battle tables of the hand-off: each army block's name, colour, side,
+  // morale, unit set and counts. They stay from one battle to the next, as
+  // some battles fill only part of them.
+  std::array<BattleArmyBlock, kMostBattleArmies> BattleArmies{};
+  // The season the last battle was fought in, which a battle keeps when the
+  // settings tell battles not to follow the county's season.
+  Byte BattleSeason = 0;
   // The foreign army an encounter on the map offers battle against: the entry
   // of the outlaws' table (1..5), or a rival lord's army (7..11).
   Byte AttackingEnemyArmy = 0;

@@ -99,4 +99,8 @@ void Game::TurnEnds() {
   if (MainScreen() && county_) county_->TurnEnds();
 }
 
+void Game::BattleStarts() {
+  if (battleStarts) battleStarts();
+}
+
 }  // namespace liege

@@ -70,6 +70,10 @@ struct Game final : World, EventSink {
   void CloseSmallMenus() override;
   void TurnStarts() override;
   void TurnEnds() override;
+  void BattleStarts() override;
+  // What the battle screens do when a battle is handed over: start the battle
+  // program and wait for it.
+  std::function<void()> battleStarts;
 
  private:
   std::array<ScreenFactory, kScreenCount> factories_;

@@ -186,7 +186,7 @@ TEST(Sound, WithoutAudioTheGameIsSilent) {
   services.PlaySound(SoundChannel::Music, "/nowhere/music01.wav");
   services.SetVolume(SoundChannel::Music, 0);
   services.StopSound(SoundChannel::Music);
-  services.StartProgram("/nowhere/splash");  // a missing program is reported, not started
+  EXPECT_EQ(services.StartProgram("/nowhere/splash", {}), 0);  // a missing program is reported, not started
 }
 
 }  // namespace

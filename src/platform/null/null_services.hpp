@@ -9,8 +9,10 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/services.hpp"
+#include "platform/programs/programs.hpp"
 
 namespace liege {
 
@@ -66,9 +68,17 @@ class NullServices : public Services {
   }
   void StopSound(SoundChannel) override {}
   void SetVolume(SoundChannel, int) override {}
-  void StartProgram(const std::string& file) override {
+  // Programs are only noted, unless `programs` is given: then they run.
+  Programs* programs = nullptr;
+  std::vector<std::string> lastArguments;
+  ProgramId StartProgram(const std::string& file, const std::vector<std::string>& arguments) override {
     started.push_back(file);
+    lastArguments = arguments;
     if (onStart) onStart(file);
+    return programs ? programs->Start(file, arguments) : 0;
+  }
+  bool ProgramRunning(ProgramId id, std::chrono::milliseconds wait) override {
+    return programs && programs->Running(id, wait);
   }
 };
 

@@ -298,7 +298,6 @@ void FrontEnd::Step(const std::function<bool()>& finished) {
   }
   AdvanceTimers();
   if (finished()) return;
-  if (services_) services_->ReapPrograms();
   AdoptAllLetters(false);
   if (fontsDue_ != 0 && SDL_GetTicks64() >= fontsDue_) {
     RebuildFonts(StageScale());

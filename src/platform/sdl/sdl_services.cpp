@@ -203,25 +203,11 @@ void SdlServices::SetVolume(SoundChannel channel, int volume) {
     mix_->Volume(MixerChannel(channel), player.volume);
 }
 
-void SdlServices::StartProgram(const std::string& file) {
+ProgramId SdlServices::StartProgram(const std::string& file, const std::vector<std::string>& arguments) {
   // The game's other programs run on their own; the level does not wait for them.
-  if (!IsFile(file)) {
-    std::fprintf(stderr, "liege: the program %s is missing\n", file.c_str());
-    return;
-  }
-  pid_t pid = 0;
-  std::string path = file;
-  char* argv[] = {path.data(), nullptr};
-  if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ) != 0) {
-    std::fprintf(stderr, "liege: the program %s cannot be started\n", file.c_str());
-    return;
-  }
-  started_.push_back(pid);
+  return programs_.Start(file, arguments);
 }
 
-void SdlServices::ReapPrograms() {
-  // A program that has finished is let go, so that it leaves no trace in the process table.
-  std::erase_if(started_, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
-}
+bool SdlServices::ProgramRunning(ProgramId id, std::chrono::milliseconds wait) { return programs_.Running(id, wait); }
 
 }  // namespace liege::sdl

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/services.hpp"
+#include "platform/programs/programs.hpp"
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
@@ -30,13 +31,12 @@ class SdlServices final : public Services {
   void PlaySound(SoundChannel channel, const std::string& file) override;
   void StopSound(SoundChannel channel) override;
   void SetVolume(SoundChannel channel, int volume) override;
-  void StartProgram(const std::string& file) override;
+  ProgramId StartProgram(const std::string& file, const std::vector<std::string>& arguments) override;
+  bool ProgramRunning(ProgramId id, std::chrono::milliseconds wait) override;
+  bool Headless() const override { return false; }
 
   // The file a channel holds ready to play; empty when none.
   std::string ReadyFile(SoundChannel channel) const;
-
-  // Lets go of the programs started that have finished; the window calls it now and then.
-  void ReapPrograms();
 
   // Asked before anything is loaded or played: the game's sound switch.
   std::function<bool()> soundOn;
@@ -62,7 +62,7 @@ class SdlServices final : public Services {
   bool mixerFailed_ = false;
   int outputs_ = 0;
   std::array<Player, kChannels> players_;
-  std::vector<int> started_;
+  Programs programs_;
 };
 
 }  // namespace liege::sdl

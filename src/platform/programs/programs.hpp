@@ -1,0 +1,32 @@
+// The game's other programs as processes: started by their file, with their
+// arguments and without a shell, and asked later whether they still run.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "core/services.hpp"
+
+namespace liege {
+
+class Programs {
+ public:
+  Programs() = default;
+  Programs(const Programs&) = delete;
+  Programs& operator=(const Programs&) = delete;
+  // Programs still running when the game ends are left to run on; the ones
+  // that have ended are let go.
+  ~Programs();
+
+  // Starts `file` with `arguments`; 0 when it is missing or cannot be started
+  // (the reason goes to the standard error).
+  ProgramId Start(const std::string& file, const std::vector<std::string>& arguments);
+  // Whether the program still runs, after waiting up to `wait` for it to end.
+  bool Running(ProgramId id, std::chrono::milliseconds wait);
+
+ private:
+  std::vector<ProgramId> running_;
+};
+
+}  // namespace liege

@@ -1,0 +1,59 @@
+// Handing a battle over to the battle program. The level never fights: it
+// fills the battle tables, writes the set-up file and a status of 1, and asks
+// for the battle program to be started. The program writes the result and a
+// status of 2; the level then reads the survivors back into the army.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/battle_files.hpp"
+#include "core/world.hpp"
+
+namespace liege {
+
+// Copies foreign army n (1..3 the outlaw bands, 4 the cave's, 5 the ruins')
+// into the battle slot, entry 0 of the foreign-army table; 0 empties the slot.
+void SelectBattleArmy(GameState& state, int n);
+
+// The enemies a battle can name (`AttackingEnemyArmy`).
+constexpr Byte kEnemyOutlaws1 = 1, kEnemyOutlaws3 = 3;
+constexpr Byte kEnemyCountyRebels = 4, kEnemyRival1Rebels = 5, kEnemyRival2Rebels = 6;
+constexpr Byte kEnemyRival1ArmyA = 7, kEnemyRival1ArmyB = 8, kEnemyRival1ArmyC = 9;
+constexpr Byte kEnemyRival2ArmyA = 10, kEnemyRival2ArmyB = 11;
+constexpr Byte kEnemyCave = 12, kEnemyRuins = 13;
+constexpr Byte kEnemyVillage1 = 14, kEnemyVillage3 = 16;
+// The own-army argument of the village's garrison: the people and the battle slot.
+constexpr Byte kGarrison = 4;
+
+// What a caller asks of a battle.
+struct BattleCall {
+  std::string baseMap;     // "field2", "village1", "keep1", ...
+  Byte variant = 0;        // 1: the storm of a castle
+  Byte armies = 2;         // 2..4 army blocks
+  Byte alliesMode = 0;     // who armies 2 and 3 are
+  Byte ownArmy = 1;        // 1..3, or 4 for the garrison
+  Byte enemy = 0;          // `AttackingEnemyArmy`
+  Byte armyStyle = 0;      // which blocks carry the reduced set
+  Single enemyMorale = 0;
+};
+
+// The battle map's file name as the battle program is given it:
+// "\level7\field1_low_winter.cbf".
+std::string BattleMapName(const World& world, std::string_view baseMap);
+
+// Fills the battle tables for `call` and returns the set-up as it is written.
+// Draws the morale of armies 2 and 3.
+BattleSetup BuildBattleSetup(World& world, const BattleCall& call);
+
+// Writes a status of 1 and the set-up, then asks for the battle program. ""
+// when the battle is under way, else why it could not be set up (nothing is
+// started then).
+std::string PrepareBattle(World& world, const BattleCall& call);
+
+// A battle offered on the map and accepted in the message box: kind 1 against
+// `AttackingEnemyArmy` (a band, rebels, the cave, the ruins), kind 2 the storm
+// of the first rival's castle. False when the offer names no battle.
+bool StartOfferedBattle(World& world, int kind);
+
+}  // namespace liege
