@@ -11,6 +11,7 @@
 #include "screens/war/guard_screen.hpp"
 #include "screens/screen_support.hpp"
 #include "screens/war/army_screen.hpp"
+#include "screens/war/camp_screens.hpp"
 
 #include <algorithm>
 #include <array>
@@ -20,9 +21,8 @@
 namespace liege {
 namespace {
 
-constexpr std::array<ScreenId, 9> kStillToCome{
-    ScreenId::Realm,      ScreenId::Diplo, ScreenId::ArmyCamp, ScreenId::TradingPost, ScreenId::Leader,
-    ScreenId::Objectives, ScreenId::Movie, ScreenId::ArmySplit, ScreenId::ArmyCombine};
+constexpr std::array<ScreenId, 6> kStillToCome{ScreenId::Realm,  ScreenId::Diplo,      ScreenId::TradingPost,
+                                               ScreenId::Leader, ScreenId::Objectives, ScreenId::Movie};
 
 }  // namespace
 
@@ -50,6 +50,7 @@ void RegisterScreens(Game& game) {
   RegisterCountyWorksScreens(game);
   RegisterGuardScreen(game);
   RegisterArmyScreens(game);
+  RegisterCampScreens(game);
   for (const ScreenId screen : ScreensUnaccountedFor(game))
     std::fprintf(stderr, "liege: the screen %s is neither built nor listed as still to come\n",
                  std::string(ScreenName(screen)).c_str());
