@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "art/army_sprites.hpp"
 #include "art/canvas.hpp"
 #include "art/noise.hpp"
 #include "art/paint_kit.hpp"
@@ -601,13 +602,6 @@ void Flag(Pen& p, Color cloth) {
           p.Grad(22, 10, Shade(cloth, 1.2f), 92, 54, Shade(cloth, 0.75f)));
   p.Circle(46, 30, 8, ink::kGold);
   p.Circle(46, 30, 4, Shade(cloth, 0.9f), false);
-}
-
-void Waypoint(Pen& p) {
-  p.Ellipse(50, 84, 34, 10, ink::kShadow, false);
-  p.Circle(50, 50, 34, p.Grad(20, 20, Rgb(0xF6E3A0), 80, 80, Rgb(0xB0832E)));
-  p.c.StrokeCircle(p.P(50, 50), p.S(24), p.S(6), Rgb(0x7A5420, 0.7f));
-  p.Circle(50, 50, 10, Rgb(0x8E2A22));
 }
 
 // ---- the symbols of the status panel -------------------------------------------
@@ -1252,7 +1246,6 @@ const std::map<std::string, Entry, std::less<>>& Catalogue() {
     add("camp.rebels", 64, 56, [](Pen& p) { Camp(p, ink::kRebels, true); });
     add("camp.allies", 64, 56, [](Pen& p) { Camp(p, ink::kAllies, false); });
     add("siege", 84, 64, Siege, 112, 100);
-    add("waypoint", 24, 24, Waypoint);
     add("flag.player", 32, 40, [](Pen& p) { Flag(p, ink::kPlayer); });
     add("flag.rival1", 32, 40, [](Pen& p) { Flag(p, ink::kRival1); });
     add("flag.rival2", 32, 40, [](Pen& p) { Flag(p, ink::kRival2); });
@@ -1266,6 +1259,14 @@ const std::map<std::string, Entry, std::less<>>& Catalogue() {
       e.picture = e.picture.empty() ? of : e.picture;
       all.emplace(key, std::move(e));
     };
+    // The lord's soldiers: armies on the march, the chosen army's mark, waypoints, portraits.
+    for (ArmyPicture& picture : ArmyPictures()) {
+      if (!picture.same.empty()) {
+        same(picture.key, picture.same, picture.w, picture.h);
+        continue;
+      }
+      add(std::move(picture.key), picture.w, picture.h, std::move(picture.draw), picture.dw, picture.dh);
+    }
     for (int k = 0; k <= 6; ++k) {
       const float alpha = 0.85f * static_cast<float>(k) / 6;
       all.emplace("fade." + std::to_string(k), Entry{64, 64, [alpha](Canvas& c) { Fade(c, alpha); }, {}});
