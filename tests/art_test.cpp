@@ -148,6 +148,13 @@ TEST(Sprites, EachNameHasAPictureOfItsOwn) {
   }
 }
 
+// The army screen's soldier types and the agents' screen's three agents.
+constexpr const char* kPortraits[] = {"soldier.monk",     "soldier.archer",       "soldier.maceman",  "soldier.swordsman",
+                                      "soldier.halberdier", "soldier.twohand",    "soldier.cavalry",  "soldier.heavycavalry",
+                                      "soldier.champion", "soldier.templar",      "soldier.paladin",  "soldier.engineer",
+                                      "soldier.longbowman", "soldier.warlord",    "sold15res",        "sold16res",
+                                      "sold17res"};
+
 TEST(Sprites, EveryNameTheScreensUseHasAPicture) {
   std::vector<std::string> wanted = {"fade", "bar", "arrow.up", "arrow.down", "slot.used", "slot.free", "icon.tick",
                                      "icon.arrow", "icon.crown", "icon.tax", "icon.garrison", "icon.season", "icon.birds",
@@ -172,6 +179,7 @@ TEST(Sprites, EveryNameTheScreensUseHasAPicture) {
       for (int frame = 0; frame < 4; ++frame)
         wanted.push_back("army." + std::to_string(army) + "." + std::to_string(facing) + "." + std::to_string(frame));
   for (const char* mark : {"selector", "selector.0", "selector.1", "waypoint"}) wanted.emplace_back(mark);
+  for (const char* key : kPortraits) wanted.emplace_back(key);
   const auto& keys = art::SpriteKeys();
   for (const auto& key : wanted) EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
   EXPECT_EQ(art::SharedPicture("smith.mace.anim"), "smith.mace");
@@ -236,6 +244,22 @@ TEST(Sprites, TheSelectorRingsTheArmyAndHidesNoneOfIt) {
     }
   }
   EXPECT_EQ(art::SharedPicture("selector"), "selector.0");
+}
+
+// A portrait is a card filling its place: rounded corners let the panel show,
+// the edges and the middle are solid, and it is never the unknown-name marker.
+TEST(Sprites, APortraitIsACardWithTheSitterOnIt) {
+  for (const char* key : kPortraits)
+    for (const auto& [w, h] : {art::SpriteSize(key), std::pair{128, 128}}) {
+      const Image card = art::PaintSprite(key, w, h);
+      for (const auto& [x, y] : {std::pair{0, 0}, std::pair{w - 1, 0}, std::pair{0, h - 1}, std::pair{w - 1, h - 1}})
+        EXPECT_EQ(art::Alpha(card.At(x, y)), 0) << key;
+      for (const auto& [x, y] : {std::pair{w / 2, 1}, std::pair{1, h / 2}, std::pair{w - 2, h / 2}, std::pair{w / 2, h - 2},
+                                 std::pair{w / 2, h / 2}})
+        EXPECT_EQ(art::Alpha(card.At(x, y)), 255) << key << " " << x << "," << y;
+      EXPECT_NE(card.pixels, art::PaintSprite("no.such.portrait", w, h).pixels) << key;
+    }
+  EXPECT_EQ(art::SpriteSize("soldier.monk"), (std::pair{160, 180}));
 }
 
 // The end-of-turn sheet is one even, dark, see-through colour, darker step by step.

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace liege::art {
 namespace {
@@ -260,6 +261,335 @@ void Waypoint(Pen& p) {
   p.Circle(50, 7, 4.5f, ink::kGold);
 }
 
+// ---- portraits ------------------------------------------------------------------
+
+// The card a portrait is painted on: old paper with a faded land behind the
+// sitter, framed in ink and gold, its corners rounded off.
+void PortraitCard(Canvas& c) {
+  const float w = static_cast<float>(c.Width()), h = static_cast<float>(c.Height());
+  const float r = std::max(4.0f, std::min(w, h) * 0.06f);
+  const auto rounded = [&](float inset) {
+    std::vector<Vec2> points;
+    const float rr = std::max(1.0f, r - inset);
+    const Vec2 corners[] = {{w - inset - rr, inset + rr}, {w - inset - rr, h - inset - rr}, {inset + rr, h - inset - rr}, {inset + rr, inset + rr}};
+    for (int k = 0; k < 4; ++k)
+      for (int s = 0; s <= 6; ++s) {
+        const float t = (static_cast<float>(k) - 1 + static_cast<float>(s) / 6) * kPi / 2;
+        points.push_back({corners[k].x + std::cos(t) * rr, corners[k].y + std::sin(t) * rr});
+      }
+    return points;
+  };
+  const float edge = std::max(1.0f, std::min(w, h) / 90);
+  c.FillPolygon(rounded(0), ink::kLine);
+  c.FillPolygon(rounded(edge), Paint::Linear({0, 0}, Rgb(0xF1E3BC), {w * 0.3f, h}, Rgb(0xD8BF8A)));
+  // A faded land: sky, far hills and the ground the sitter stands on.
+  c.FillPolygon({{edge * 3, h * 0.6f}, {w * 0.25f, h * 0.52f}, {w * 0.5f, h * 0.58f}, {w * 0.78f, h * 0.5f},
+                 {w - edge * 3, h * 0.56f}, {w - edge * 3, h * 0.74f}, {edge * 3, h * 0.74f}},
+                Paint::Linear({0, h * 0.5f}, Rgb(0xB9BE86, 0.75f), {0, h * 0.74f}, Rgb(0x9EA86E, 0.6f)));
+  c.FillPolygon({{edge * 3, h * 0.72f}, {w - edge * 3, h * 0.7f}, {w - edge * 3, h - edge * 3}, {edge * 3, h - edge * 3}},
+                Paint::Linear({0, h * 0.7f}, Rgb(0xB4A06C, 0.7f), {0, h}, Rgb(0x8E7A4E, 0.75f)));
+  c.StrokePolyline(rounded(edge * 2.2f), std::max(1.0f, edge * 1.3f), ink::kGold, true);
+  c.StrokePolyline(rounded(edge * 3.4f), std::max(0.6f, edge * 0.5f), WithAlpha(ink::kLine, 0.5f), true);
+}
+
+enum class Helm { Bare, Tonsure, Hood, Cap, Kettle, Nasal, Great, Crowned, Plumed };
+enum class Arms { None, Cross, Bow, Longbow, Mace, Sword, Halberd, GreatSword, Lance, Hammer, Spyglass, Daggers, Spear };
+enum class Shield { None, Round, Kite };
+
+struct Kit {
+  Color coat;            // surcoat, habit or jerkin
+  int armour;            // 0 cloth, 1 mail, 2 plate
+  Helm helm;
+  Arms arms;
+  Shield shield = Shield::None;
+  bool robe = false;     // a long habit to the feet
+  Color emblem = kClear;  // a cross on the chest, if any
+  bool quiver = false;
+  bool cloak = false;
+  Color horse = kClear;   // a horse under him, if any
+  Color barding = kClear;  // the horse's cloth, if any
+};
+
+constexpr Color kPlate = Rgb(0xC9D0D6);
+constexpr Color kHair = Rgb(0x6A4A2A);
+constexpr Color kLeather = Rgb(0x8A5E36);
+
+void Cross(Pen& p, float x, float y, float size, Color colour) {
+  p.Rect(x - size * 0.16f, y - size * 0.5f, x + size * 0.16f, y + size * 0.5f, colour, false);
+  p.Rect(x - size * 0.45f, y - size * 0.22f, x + size * 0.45f, y + size * 0.1f, colour, false);
+}
+
+void Head(Pen& p, float x, float y, float r, Helm helm) {
+  const Paint steel = p.Grad(x - r, y - r, Rgb(0xEEF1F3), x + r, y + r, kSteelDark);
+  if (helm == Helm::Great) {
+    p.Shape({{x - r * 1.05f, y + r * 1.1f}, {x - r * 1.1f, y - r * 0.6f}, {x - r * 0.7f, y - r * 1.15f}, {x + r * 0.7f, y - r * 1.15f},
+             {x + r * 1.1f, y - r * 0.6f}, {x + r * 1.05f, y + r * 1.1f}},
+            steel);
+    p.Rect(x - r * 0.85f, y - r * 0.2f, x + r * 0.85f, y + r * 0.02f, ink::kWindow, false);
+    p.Stroke({{x, y + r * 0.1f}, {x, y + r * 1.0f}}, r * 0.12f, kSteelDark);
+    for (float k = -0.5f; k <= 0.5f; k += 0.25f) p.c.FillCircle(p.P(x + r * k, y + r * 0.5f), p.S(r * 0.05f), ink::kLine);
+    return;
+  }
+  if (helm == Helm::Hood) {
+    p.Shape({{x - r * 1.35f, y + r * 1.3f}, {x - r * 1.3f, y - r * 0.4f}, {x, y - r * 1.45f}, {x + r * 1.3f, y - r * 0.4f}, {x + r * 1.35f, y + r * 1.3f}},
+            p.Grad(x - r, y - r, Rgb(0x3A3632), x + r, y + r, Rgb(0x171412)));
+    p.Ellipse(x, y + r * 0.1f, r * 0.78f, r * 0.85f, Rgb(0x0E0C0A), false);
+    for (float s : {-1.0f, 1.0f}) p.c.FillEllipse(p.P(x + s * r * 0.32f, y), p.S(r * 0.14f), p.S(r * 0.07f), Rgb(0xE8D88A));
+    return;
+  }
+  p.Circle(x, y, r, p.Grad(x - r, y - r, Rgb(0xF0C99C), x + r, y + r, Rgb(0xC89468)));
+  // The face.
+  for (float s : {-1.0f, 1.0f}) p.c.FillCircle(p.P(x + s * r * 0.36f, y + r * 0.05f), p.S(r * 0.1f), ink::kLine);
+  p.Stroke({{x - r * 0.22f, y + r * 0.5f}, {x + r * 0.22f, y + r * 0.5f}}, r * 0.08f, Rgb(0x8A5034));
+  switch (helm) {
+    case Helm::Bare:
+      p.Fill({{x - r * 1.02f, y - r * 0.05f}, {x - r * 0.9f, y - r * 0.8f}, {x, y - r * 1.08f}, {x + r * 0.9f, y - r * 0.8f},
+              {x + r * 1.02f, y - r * 0.05f}, {x + r * 0.7f, y - r * 0.45f}, {x - r * 0.7f, y - r * 0.45f}},
+             kHair);
+      break;
+    case Helm::Tonsure:
+      p.Fill({{x - r * 1.02f, y + r * 0.1f}, {x - r * 0.95f, y - r * 0.6f}, {x - r * 0.5f, y - r * 0.55f}, {x - r * 0.62f, y + r * 0.05f}}, kHair);
+      p.Fill({{x + r * 1.02f, y + r * 0.1f}, {x + r * 0.95f, y - r * 0.6f}, {x + r * 0.5f, y - r * 0.55f}, {x + r * 0.62f, y + r * 0.05f}}, kHair);
+      break;
+    case Helm::Cap:
+      p.Shape({{x - r * 1.2f, y - r * 0.35f}, {x - r * 0.8f, y - r * 1.2f}, {x + r * 0.6f, y - r * 1.3f}, {x + r * 1.25f, y - r * 0.35f}},
+              p.Grad(x - r, y - r, Rgb(0x5E8A3A), x + r, y, Rgb(0x3A5A24)));
+      p.Stroke({{x + r * 0.6f, y - r * 1.0f}, {x + r * 1.6f, y - r * 2.0f}}, r * 0.18f, Rgb(0xD04A34));
+      break;
+    case Helm::Kettle:
+      p.Shape({{x - r * 1.7f, y - r * 0.25f}, {x - r * 0.85f, y - r * 0.5f}, {x - r * 0.8f, y - r * 1.2f}, {x + r * 0.8f, y - r * 1.2f},
+               {x + r * 0.85f, y - r * 0.5f}, {x + r * 1.7f, y - r * 0.25f}, {x + r * 1.2f, y - r * 0.02f}, {x - r * 1.2f, y - r * 0.02f}},
+              steel);
+      break;
+    case Helm::Nasal:
+    case Helm::Crowned:
+    case Helm::Plumed:
+      p.Shape({{x - r * 1.08f, y - r * 0.1f}, {x - r * 0.95f, y - r * 0.8f}, {x, y - r * 1.3f}, {x + r * 0.95f, y - r * 0.8f}, {x + r * 1.08f, y - r * 0.1f}}, steel);
+      p.Beam({x, y - r * 0.2f}, {x, y + r * 0.35f}, r * 0.16f, kSteel);
+      if (helm == Helm::Crowned) {
+        p.Shape({{x - r * 1.05f, y - r * 0.45f}, {x - r * 1.05f, y - r * 1.25f}, {x - r * 0.6f, y - r * 0.85f}, {x, y - r * 1.55f},
+                 {x + r * 0.6f, y - r * 0.85f}, {x + r * 1.05f, y - r * 1.25f}, {x + r * 1.05f, y - r * 0.45f}},
+                p.Grad(x - r, y - r * 1.5f, ink::kGoldLight, x + r, y - r * 0.4f, ink::kGoldDark));
+        p.c.FillCircle(p.P(x, y - r * 0.75f), p.S(r * 0.16f), ink::kRival1);
+      }
+      if (helm == Helm::Plumed) {
+        p.Shape({{x - r * 0.1f, y - r * 1.25f}, {x + r * 0.4f, y - r * 2.3f}, {x + r * 1.5f, y - r * 2.4f}, {x + r * 1.0f, y - r * 1.7f},
+                 {x + r * 1.8f, y - r * 1.2f}, {x + r * 0.5f, y - r * 1.05f}},
+                p.Grad(x, y - r * 2.4f, Rgb(0xFFFFFF), x + r * 1.6f, y - r, Rgb(0xC8D2C0)));
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// What he holds in his weapon hand at (x, y), on the left of the picture.
+void HeldArms(Pen& p, Arms arms, float x, float y) {
+  switch (arms) {
+    case Arms::Cross:
+      p.Beam({x, y + 36}, {x, y - 52}, 2.2f, ink::kWood);
+      p.Beam({x - 10, y - 38}, {x + 10, y - 38}, 2.2f, ink::kWood);
+      p.Circle(x, y - 38, 2.6f, ink::kGold);
+      break;
+    case Arms::Mace:
+      p.Beam({x, y + 6}, {x + 6, y - 30}, 2.2f, ink::kTimber);
+      p.Circle(x + 6.5f, y - 33, 6, p.Grad(x, y - 40, kSteel, x + 12, y - 27, kSteelDark));
+      for (int k = 0; k < 6; ++k) {
+        const float t = static_cast<float>(k) * kPi / 3;
+        p.Shape({{x + 6.5f + std::cos(t) * 5, y - 33 + std::sin(t) * 5}, {x + 6.5f + std::cos(t) * 9, y - 33 + std::sin(t) * 9},
+                 {x + 6.5f + std::cos(t + 0.4f) * 5, y - 33 + std::sin(t + 0.4f) * 5}},
+                kSteelDark);
+      }
+      break;
+    case Arms::Sword:
+      Sword(p, AxisFrom({x - 1, y + 8}, {x + 4, y - 40}), 50, 2.6f, 10);
+      break;
+    case Arms::Spear:
+      p.Beam({x, y + 34}, {x, y - 52}, 1.8f, ink::kWood);
+      p.Shape({{x - 3, y - 50}, {x, y - 64}, {x + 3, y - 50}}, p.Grad(x - 3, y - 64, kSteel, x + 3, y - 50, kSteelDark));
+      break;
+    case Arms::Halberd:
+      p.Beam({x, y + 36}, {x, y - 62}, 2.0f, ink::kWood);
+      p.Shape({{x - 2.5f, y - 60}, {x, y - 76}, {x + 2.5f, y - 60}}, kSteel);
+      p.Shape({{x + 1, y - 58}, {x + 14, y - 64}, {x + 16, y - 54}, {x + 12, y - 46}, {x + 1, y - 50}},
+              p.Grad(x, y - 64, Rgb(0xF2F4F6), x + 16, y - 46, kSteelDark));
+      p.Shape({{x - 1, y - 56}, {x - 10, y - 50}, {x - 1, y - 52}}, kSteelDark);
+      break;
+    case Arms::Lance:
+      p.Shape({{x - 2.6f, y + 30}, {x - 1.2f, y - 54}, {x + 1.2f, y - 54}, {x + 2.6f, y + 30}},
+              p.Grad(x - 2, y, ink::kWoodLight, x + 2, y, ink::kWood));
+      p.Shape({{x - 2, y - 53}, {x, y - 63}, {x + 2, y - 53}}, kSteel);
+      p.Shape({{x + 1, y - 52}, {x + 20, y - 48}, {x + 12, y - 44}, {x + 20, y - 40}, {x + 1, y - 42}},
+              p.Grad(x, y - 52, Shade(ink::kPlayer, 1.3f), x + 20, y - 40, Shade(ink::kPlayer, 0.8f)));
+      break;
+    case Arms::Hammer:
+      p.Beam({x, y + 10}, {x + 2, y - 36}, 2.2f, ink::kTimber);
+      p.Shape({{x - 8, y - 44}, {x + 12, y - 44}, {x + 12, y - 34}, {x - 8, y - 34}}, p.Grad(x - 8, y - 44, kSteel, x + 12, y - 34, kSteelDark));
+      p.Shape({{x - 8, y - 43}, {x - 14, y - 39}, {x - 8, y - 35}}, kSteelDark);
+      break;
+    case Arms::Spyglass:
+      p.Beam({x + 2, y - 34}, {x + 22, y - 44}, 3.4f, ink::kGoldDark);
+      p.Circle(x + 23, y - 44.5f, 2.8f, ink::kGoldLight);
+      break;
+    case Arms::Daggers:
+      Sword(p, AxisFrom({x, y + 2}, {x - 8, y - 22}), 26, 2.2f, 7, kSteelDark);
+      break;
+    default:
+      break;
+  }
+}
+
+// A horse seen from its side, walking left, with the rider's seat at about (54, 60).
+void Horse(Pen& p, const Kit& kit) {
+  const Color hide = kit.horse;
+  const Paint coat = p.Grad(20, 50, Shade(hide, 1.2f), 80, 96, Shade(hide, 0.7f));
+  p.Shadow(54, 106, 40, 4);
+  // The far legs first, darker.
+  for (const auto& leg : {std::pair{Vec2{36, 82}, Vec2{30, 104}}, std::pair{Vec2{74, 82}, Vec2{80, 104}}}) {
+    p.Beam(leg.first, leg.second, 4.2f, Shade(hide, 0.6f));
+  }
+  // Tail.
+  p.Shape({{82, 66}, {92, 72}, {94, 94}, {88, 90}, {84, 76}}, Shade(hide, 0.45f));
+  p.Ellipse(56, 76, 28, 13, coat);
+  // Neck and head, reaching forward.
+  p.Shape({{23, 44}, {25, 34}, {28, 44}}, Shade(hide, 0.8f));  // ear
+  p.Shape({{40, 68}, {28, 46}, {20, 42}, {12, 46}, {4, 60}, {6, 66}, {14, 65}, {22, 60}, {30, 84}, {40, 84}}, coat);
+  p.Fill({{26, 43}, {32, 42}, {44, 64}, {38, 68}}, Shade(hide, 0.45f));  // mane
+  p.c.FillCircle(p.P(15, 50), p.S(1.4f), ink::kLine);
+  p.c.FillCircle(p.P(6.5f, 62), p.S(0.9f), ink::kLine);
+  p.Stroke({{10, 56}, {22, 58}, {36, 66}}, 1.0f, ink::kLine);  // bridle and rein
+  for (const auto& leg : {std::pair{Vec2{40, 84}, Vec2{38, 105}}, std::pair{Vec2{70, 84}, Vec2{68, 105}}}) {
+    p.Beam(leg.first, leg.second, 4.6f, Shade(hide, 0.9f));
+    p.Rect(leg.second.x - 3, leg.second.y - 3, leg.second.x + 3, leg.second.y + 1, ink::kLine, false);
+  }
+  if (kit.barding.a > 0) {
+    p.Shape({{28, 66}, {84, 66}, {88, 92}, {76, 90}, {66, 96}, {54, 90}, {42, 96}, {30, 90}, {26, 80}},
+            p.Grad(28, 66, Shade(kit.barding, 1.25f), 86, 96, Shade(kit.barding, 0.7f)));
+    p.Stroke({{30, 90}, {42, 96}, {54, 90}, {66, 96}, {76, 90}, {88, 92}}, 1.6f, ink::kGold);
+    p.Shape({{20, 42}, {25, 46}, {12, 58}, {7, 57}, {12, 46}}, p.Grad(8, 42, Rgb(0xEEF1F3), 24, 58, kSteelDark));  // chanfron
+  }
+  // Saddle.
+  p.Shape({{44, 64}, {68, 64}, {66, 72}, {46, 72}}, ink::kTimber);
+}
+
+// The engineer's siege work behind him: a small trebuchet's frame.
+void SiegeFrame(Pen& p) {
+  p.Beam({66, 96}, {82, 54}, 2.2f, ink::kWood);
+  p.Beam({98, 96}, {82, 54}, 2.2f, ink::kWood);
+  p.Beam({62, 96}, {100, 96}, 2.4f, ink::kTimber);
+  p.Beam({82, 54}, {96, 30}, 1.8f, ink::kWoodLight);
+  p.Beam({82, 54}, {74, 62}, 1.8f, ink::kWoodLight);
+  p.Rect(68, 60, 78, 70, ink::kStoneDark);
+}
+
+// A soldier on his card; `behind` paints what stands behind him.
+void Portrait(Pen& p, const Kit& kit, void (*behind)(Pen&) = nullptr) {
+  PortraitCard(p.c);
+  if (behind) behind(p);
+  const bool mounted = kit.horse.a > 0;
+  const float cx = mounted ? 56 : 50;
+  const float shoulderY = mounted ? 42 : 44, hipY = mounted ? 64 : 74, headY = shoulderY - 13;
+  const Paint coat = p.Grad(cx - 18, shoulderY, Shade(kit.coat, 1.25f), cx + 18, hipY + 10, Shade(kit.coat, 0.7f));
+  const Color limb = kit.armour == 2 ? kPlate : kit.armour == 1 ? kMail : Shade(kit.coat, 0.85f);
+  if (!mounted) p.Shadow(50, 106, 26, 3.5f);
+  if (kit.cloak) p.Shape({{cx - 20, shoulderY + 2}, {cx + 20, shoulderY + 2}, {cx + 28, 104}, {cx - 28, 104}},
+                         p.Grad(cx - 28, shoulderY, Rgb(0x2E6A30), cx + 28, 104, Rgb(0x1A3A1C)));
+  if (kit.quiver) {
+    p.Shape({{cx + 6, shoulderY - 10}, {cx + 14, shoulderY - 12}, {cx + 22, shoulderY + 22}, {cx + 14, shoulderY + 24}}, kLeather);
+    for (float k = 0; k < 3; ++k) p.Stroke({{cx + 8 + k * 2.5f, shoulderY - 10}, {cx + 6 + k * 2.5f, shoulderY - 18}}, 1.6f, ink::kCloth);
+  }
+  if (mounted) {
+    Horse(p, kit);
+  } else if (!kit.robe) {
+    // Legs.
+    for (float s : {-1.0f, 1.0f}) {
+      p.Beam({50 + s * 7, hipY}, {50 + s * 9, 102}, 6, kit.armour == 2 ? kPlate : kHose);
+      p.Shape({{50 + s * 9 - 5, 100}, {50 + s * 9 + 5 + s * 2, 100}, {50 + s * 9 + 6 + s * 2, 105}, {50 + s * 9 - 5, 105}}, kBoot);
+    }
+  }
+  // The body: a robe to the ground, or a surcoat to the knee.
+  const float hem = kit.robe ? 104 : hipY + (mounted ? 6 : 14);
+  if (kit.armour > 0) p.Shape({{cx - 17, shoulderY}, {cx + 17, shoulderY}, {cx + 19, hem - 6}, {cx - 19, hem - 6}}, limb);
+  p.Shape({{cx - 15, shoulderY - 1}, {cx + 15, shoulderY - 1}, {cx + 19, hem}, {cx + 6, hem - 2}, {cx, hem + 1}, {cx - 6, hem - 2}, {cx - 19, hem}},
+          coat);
+  if (kit.emblem.a > 0) Cross(p, cx, shoulderY + 16, 16, kit.emblem);
+  if (mounted) {
+    // His near leg down the horse's flank, in the stirrup.
+    p.Stroke({{cx - 4, hipY}, {cx - 12, hipY + 10}, {cx - 9, 88}}, 7.5f, ink::kLine);
+    p.Stroke({{cx - 4, hipY}, {cx - 12, hipY + 10}, {cx - 9, 88}}, 5.5f, limb);
+    p.Shape({{cx - 15, 86}, {cx - 4, 86}, {cx - 3, 91}, {cx - 16, 91}}, kBoot);
+  }
+  p.Stroke({{cx - 15, hipY - 4}, {cx + 15, hipY - 4}}, 2.4f, kit.robe ? Rgb(0xD8C9A0) : ink::kTimber);
+  if (!kit.robe) p.c.FillCircle(p.P(cx, hipY - 4), p.S(1.8f), ink::kGold);
+  // Neck and head.
+  p.Rect(cx - 4, headY + 6, cx + 4, shoulderY + 1, kit.armour > 0 ? limb : Rgb(0xE3B98C));
+  Head(p, cx, headY, 10, kit.helm);
+  // The weapon arm and its weapon; the other arm with its shield or bow.
+  const Vec2 hand{cx - 20, shoulderY + 26};
+  const Vec2 other{cx + 20, shoulderY + 24};
+  if (kit.arms == Arms::Bow || kit.arms == Arms::Longbow) {
+    const bool longbow = kit.arms == Arms::Longbow;
+    const float reach = longbow ? 46.0f : 30.0f, mid = longbow ? other.y - 8 : other.y;
+    std::vector<Vec2> limbPoints;
+    for (int k = 0; k <= 16; ++k) {
+      const float t = static_cast<float>(k) / 16;
+      limbPoints.push_back({other.x + 4 + std::sin(t * kPi) * (longbow ? 9.0f : 10.0f), mid - reach + t * reach * 2});
+    }
+    p.Stroke({{other.x + 4, mid - reach}, {other.x + 4, mid + reach}}, 0.7f, ink::kCloth);
+    Polyline(p, limbPoints, 4.2f, ink::kLine);
+    Polyline(p, limbPoints, 2.4f, p.Grad(other.x, other.y - reach, ink::kWoodLight, other.x, other.y + reach, ink::kWood));
+  }
+  if (kit.arms == Arms::GreatSword) {
+    // Its point on the ground before him, his hands on the hilt.
+    Sword(p, AxisFrom({cx, shoulderY + 6}, {cx, 110}), 55, 3.8f, 16, kSteelDark);
+    p.Beam({cx - 15, shoulderY + 2}, {cx - 3, shoulderY + 14}, 4.5f, limb);
+    p.Beam({cx + 15, shoulderY + 2}, {cx + 3, shoulderY + 16}, 4.5f, limb);
+    p.Circle(cx - 2, shoulderY + 13, 3.4f, limb);
+    p.Circle(cx + 2, shoulderY + 17, 3.4f, limb);
+    return;
+  }
+  p.Beam({cx - 15, shoulderY + 2}, hand, 4.5f, limb);
+  p.Beam({cx + 15, shoulderY + 2}, other, 4.5f, limb);
+  HeldArms(p, kit.arms, hand.x, hand.y);
+  p.Circle(hand.x, hand.y, 3.2f, kit.armour == 2 ? kPlate : Rgb(0xE3B98C));
+  p.Circle(other.x, other.y, 3.2f, kit.armour == 2 ? kPlate : Rgb(0xE3B98C));
+  if (kit.shield == Shield::Round) {
+    p.Circle(other.x + 2, other.y - 4, 14, p.Grad(other.x - 12, other.y - 18, Shade(kit.coat, 1.3f), other.x + 14, other.y + 10, Shade(kit.coat, 0.65f)));
+    p.c.StrokeCircle(p.P(other.x + 2, other.y - 4), p.S(12.5f), p.S(1.6f), ink::kGoldDark);
+    p.Circle(other.x + 2, other.y - 4, 3.5f, ink::kGold);
+  } else if (kit.shield == Shield::Kite) {
+    const float x = other.x + 2, y = other.y - 16;
+    p.Shape({{x - 12, y}, {x + 12, y}, {x + 11, y + 14}, {x, y + 32}, {x - 11, y + 14}},
+            p.Grad(x - 12, y, Shade(kit.coat, 1.3f), x + 12, y + 30, Shade(kit.coat, 0.65f)));
+    Cross(p, x, y + 12, 14, kit.emblem.a > 0 ? kit.emblem : ink::kGold);
+  }
+}
+
+// The lord's soldiers, each with what he fights with.
+Kit SoldierKit(std::string_view kind) {
+  const Color green = ink::kPlayer, white = Rgb(0xEDE8DA), red = Rgb(0xB8342A);
+  if (kind == "monk") return {Rgb(0x7A5634), 0, Helm::Tonsure, Arms::Cross, Shield::None, true};
+  if (kind == "archer") return {Rgb(0x4E7A34), 0, Helm::Cap, Arms::Bow, Shield::None, false, kClear, true};
+  if (kind == "maceman") return {green, 1, Helm::Nasal, Arms::Mace, Shield::Round};
+  if (kind == "swordsman") return {green, 1, Helm::Nasal, Arms::Sword, Shield::Kite};
+  if (kind == "halberdier") return {Rgb(0xB59A62), 1, Helm::Kettle, Arms::Halberd, Shield::None, false, green};
+  if (kind == "twohand") return {green, 2, Helm::Bare, Arms::GreatSword};
+  if (kind == "cavalry") return {green, 1, Helm::Nasal, Arms::Spear, Shield::None, false, kClear, false, false, Rgb(0x8A5A34)};
+  if (kind == "heavycavalry")
+    return {green, 2, Helm::Great, Arms::Lance, Shield::None, false, kClear, false, false, Rgb(0x5A4A40), green};
+  if (kind == "champion")
+    return {ink::kGold, 2, Helm::Plumed, Arms::Lance, Shield::None, false, green, false, false, Rgb(0xE8E2D6), Rgb(0x2E7A3A)};
+  if (kind == "templar") return {white, 1, Helm::Great, Arms::Sword, Shield::Kite, false, red};
+  if (kind == "paladin") return {green, 2, Helm::Nasal, Arms::Hammer, Shield::Kite, false, ink::kGold, false, true};
+  if (kind == "engineer") return {Rgb(0x8A6A44), 0, Helm::Cap, Arms::Hammer};
+  if (kind == "longbowman") return {Rgb(0x5E6E3A), 0, Helm::Bare, Arms::Longbow, Shield::None, false, kClear, true};
+  if (kind == "warlord") return {Rgb(0x2E6A30), 2, Helm::Crowned, Arms::Sword, Shield::Kite, false, ink::kGold, false, true};
+  // The lord's agents.
+  if (kind == "scout") return {Rgb(0x4E6B2A), 0, Helm::Cap, Arms::Spyglass, Shield::None, false, kClear, true, true};
+  if (kind == "guard") return {green, 1, Helm::Kettle, Arms::Spear, Shield::Round};
+  return {Rgb(0x26221F), 0, Helm::Hood, Arms::Daggers, Shield::None, false, kClear, false, true};  // the assassin
+}
+
 }  // namespace
 
 std::vector<ArmyPicture> ArmyPictures() {
@@ -273,6 +603,15 @@ std::vector<ArmyPicture> ArmyPictures() {
     all.push_back({"selector." + std::to_string(pulse), 48, 48, 48, 48, [pulse](Pen& p) { Selector(p, pulse); }, {}});
   all.push_back({"selector", 48, 48, 48, 48, {}, "selector.0"});
   all.push_back({"waypoint", 24, 24, 100, 100, Waypoint, {}});
+  for (const char* kind : {"monk", "archer", "maceman", "swordsman", "halberdier", "twohand", "cavalry", "heavycavalry",
+                           "champion", "templar", "paladin", "engineer", "longbowman", "warlord"}) {
+    const Kit kit = SoldierKit(kind);
+    void (*behind)(Pen&) = std::string_view(kind) == "engineer" ? SiegeFrame : nullptr;
+    all.push_back({std::string("soldier.") + kind, 160, 180, 100, 112, [kit, behind](Pen& p) { Portrait(p, kit, behind); }, {}});
+  }
+  // The agents' portraits, by the names their screen knows them by.
+  for (const auto& [key, kind] : {std::pair{"sold15res", "scout"}, std::pair{"sold16res", "guard"}, std::pair{"sold17res", "assassin"}})
+    all.push_back({key, 128, 128, 100, 112, [kit = SoldierKit(kind)](Pen& p) { Portrait(p, kit); }, {}});
   return all;
 }
 
