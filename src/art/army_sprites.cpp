@@ -590,6 +590,53 @@ Kit SoldierKit(std::string_view kind) {
   return {Rgb(0x26221F), 0, Helm::Hood, Arms::Daggers, Shield::None, false, kClear, false, true};  // the assassin
 }
 
+// ---- the status panel's marks ------------------------------------------------------
+
+// A round medallion the mark sits on, so that it reads over land or panel.
+void Badge(Pen& p) {
+  p.Circle(50, 50, 47, ink::kGoldDark);
+  p.Circle(50, 50, 42, p.Grad(20, 10, Rgb(0xF4E7C4), 80, 92, Rgb(0xCDB27A)), false);
+  p.c.StrokeCircle(p.P(50, 50), p.S(44.5f), p.S(2.2f), ink::kGoldLight);
+}
+
+// What the lord's armies and agents are about: an army ready to march under its
+// banner, or resting in camp by its fire; a scout away with his glass, an
+// assassin about his work.
+void Status(Pen& p, std::string_view what) {
+  Badge(p);
+  if (what == "army.ready") {
+    p.Shadow(50, 84, 26, 4);
+    p.Beam({38, 86}, {38, 12}, 2.6f, ink::kTimber);
+    p.Shape({{40, 14}, {64, 17}, {82, 13}, {74, 28}, {84, 42}, {62, 40}, {40, 44}},
+            p.Grad(40, 12, Shade(ink::kPlayer, 1.3f), 84, 44, Shade(ink::kPlayer, 0.7f)));
+    p.c.FillCircle(p.P(56, 29), p.S(5), ink::kGoldLight);
+    p.Circle(38, 11, 3.5f, ink::kGold);
+    p.Beam({62, 88}, {70, 20}, 1.8f, ink::kWood);
+    p.Shape({{67, 24}, {71, 8}, {74, 24}}, kSteel);
+    p.Shape({{44, 52}, {66, 52}, {66, 70}, {55, 86}, {44, 70}},
+            p.Grad(44, 52, Shade(ink::kPlayer, 1.2f), 66, 86, Shade(ink::kPlayer, 0.65f)));
+    p.Circle(55, 66, 3.5f, ink::kGold);
+  } else if (what == "army.resting") {
+    Tent(p, 42, 80, 50, 46, ink::kCloth, ink::kPlayer);
+    Campfire(p, 72, 84, 9);
+    Smoke(p, 74, 56, 7);
+  } else {
+    // Head and shoulders, inside the medallion's rim.
+    const bool scout = what == "scout";
+    const Kit kit = SoldierKit(scout ? "scout" : "assassin");
+    p.Shape({{28, 86}, {32, 70}, {42, 62}, {58, 62}, {68, 70}, {72, 86}, {60, 91}, {40, 91}},
+            p.Grad(30, 62, Shade(kit.coat, 1.3f), 70, 92, Shade(kit.coat, 0.7f)));
+    Head(p, 50, 46, 15, kit.helm);
+    if (scout) {
+      p.Beam({54, 50}, {82, 40}, 4.2f, ink::kGoldDark);
+      p.Circle(83, 39.5f, 3.6f, ink::kGoldLight);
+      p.Circle(56, 56, 4.5f, Rgb(0xE3B98C));
+    } else {
+      Sword(p, AxisFrom({62, 84}, {84, 40}), 44, 3.0f, 11, kSteelDark);
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<ArmyPicture> ArmyPictures() {
@@ -610,6 +657,8 @@ std::vector<ArmyPicture> ArmyPictures() {
     all.push_back({std::string("soldier.") + kind, 160, 180, 100, 112, [kit, behind](Pen& p) { Portrait(p, kit, behind); }, {}});
   }
   // The agents' portraits, by the names their screen knows them by.
+  for (const char* what : {"scout", "assassin", "army.ready", "army.resting"})
+    all.push_back({std::string("status.") + what, 32, 32, 100, 100, [what](Pen& p) { Status(p, what); }, {}});
   for (const auto& [key, kind] : {std::pair{"sold15res", "scout"}, std::pair{"sold16res", "guard"}, std::pair{"sold17res", "assassin"}})
     all.push_back({key, 128, 128, 100, 112, [kit = SoldierKit(kind)](Pen& p) { Portrait(p, kit); }, {}});
   return all;

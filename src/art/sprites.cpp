@@ -595,8 +595,14 @@ void Siege(Pen& p) {
   Figure(p, 70, 98, 16, ink::kRival1);
 }
 
+// A flag planted on a place the lord has claimed: its pole driven into a heap
+// of earth and stones.
 void Flag(Pen& p, Color cloth) {
-  p.Beam({20, 98}, {20, 6}, 2.4f, ink::kTimber);
+  p.Shadow(30, 96, 24, 4);
+  p.Beam({20, 94}, {20, 6}, 2.4f, ink::kTimber);
+  p.Shape({{4, 98}, {10, 90}, {20, 87}, {32, 90}, {38, 98}}, p.Grad(10, 86, ink::kSoil, 36, 98, ink::kSoilDark));
+  p.Ellipse(10, 95, 4, 3, ink::kStone);
+  p.Ellipse(31, 96, 3.5f, 2.5f, ink::kStoneDark);
   p.Circle(20, 5, 3, ink::kGold);
   p.Shape({{22, 10}, {92, 14}, {74, 34}, {92, 54}, {22, 50}},
           p.Grad(22, 10, Shade(cloth, 1.2f), 92, 54, Shade(cloth, 0.75f)));
@@ -1001,33 +1007,6 @@ void Defence(Pen& p, std::string_view what) {
   }
 }
 
-void Status(Pen& p, std::string_view what) {
-  if (what == "scout") {
-    Figure(p, 40, 96, 84, Rgb(0x4E6B2A), false);
-    p.Shape({{26, 24}, {40, 6}, {54, 24}, {50, 34}, {30, 34}}, Rgb(0x3E5422));
-    p.Beam({46, 30}, {84, 18}, 3.4f, ink::kGoldDark);
-    p.Circle(86, 17, 4, ink::kGoldLight);
-  } else if (what == "assassin") {
-    Figure(p, 44, 96, 84, ink::kOutlaw, false);
-    p.Shape({{28, 28}, {44, 4}, {60, 28}, {58, 40}, {30, 40}}, Rgb(0x1A1816));
-    p.Fill({{38, 26}, {42, 24}, {42, 28}}, ink::kFire);
-    p.Fill({{46, 26}, {50, 24}, {50, 28}}, ink::kFire);
-    Sword(p, AxisFrom({62, 80}, {92, 40}), 46, 3.2f, 12, kSteelDark);
-  } else if (what == "army.ready") {
-    p.Shadow(50, 96, 30, 4);
-    Banner(p, 30, 96, 90, ink::kPlayer);
-    p.Beam({70, 96}, {70, 8}, 1.4f, ink::kWood);
-    p.Shape({{66, 14}, {70, 0.5f}, {74, 14}}, kSteel);
-    p.Shape({{56, 56}, {84, 56}, {84, 76}, {70, 92}, {56, 76}}, p.Grad(56, 56, Shade(ink::kPlayer, 1.2f), 84, 92, Shade(ink::kPlayer, 0.7f)));
-  } else {
-    // The banner laid down by the fire.
-    p.Beam({6, 92}, {60, 74}, 1.2f, ink::kTimber);
-    p.Shape({{40, 80}, {62, 72}, {70, 86}, {50, 94}}, p.Grad(40, 72, Shade(ink::kPlayer, 1.1f), 70, 94, Shade(ink::kPlayer, 0.6f)));
-    Campfire(p, 72, 96, 16);
-    Smoke(p, 74, 58, 10);
-  }
-}
-
 void Science(Pen& p, std::string_view what) {
   if (what == "crops1") {
     // A heavy plough: beam, handles, iron share and a wheel.
@@ -1290,8 +1269,6 @@ const std::map<std::string, Entry, std::less<>>& Catalogue() {
     add("icon.season", 32, 32, YearWheel);
     for (const char* what : {"birds", "wolves", "firearrows", "pikes", "stones", "oil"})
       add(std::string("icon.") + what, 32, 32, [what](Pen& p) { Defence(p, what); });
-    for (const char* what : {"scout", "assassin", "army.ready", "army.resting"})
-      add(std::string("status.") + what, 32, 32, [what](Pen& p) { Status(p, what); });
     for (const char* what : {"crops1", "cattle1", "cattle2"})
       add(std::string("science.") + what, 64, 64, [what](Pen& p) { Science(p, what); });
     for (const char* what : {"bow", "club", "sword", "helebard", "twohand", "mace", "pike", "cross", "chainmail", "plate",
