@@ -180,6 +180,7 @@ TEST(Sprites, EveryNameTheScreensUseHasAPicture) {
         wanted.push_back("army." + std::to_string(army) + "." + std::to_string(facing) + "." + std::to_string(frame));
   for (const char* mark : {"selector", "selector.0", "selector.1", "waypoint"}) wanted.emplace_back(mark);
   for (const char* key : kPortraits) wanted.emplace_back(key);
+  for (const char* key : {"soldierlst", "icon.attack", "icon.defence", "icon.speed"}) wanted.emplace_back(key);
   const auto& keys = art::SpriteKeys();
   for (const auto& key : wanted) EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
   EXPECT_EQ(art::SharedPicture("smith.mace.anim"), "smith.mace");

@@ -637,6 +637,57 @@ void Status(Pen& p, std::string_view what) {
   }
 }
 
+// ---- the army screen's marks --------------------------------------------------------
+
+// Attack, defence and speed beside a soldier type's figures.
+void Figures(Pen& p, std::string_view what) {
+  if (what == "attack") {
+    Sword(p, AxisFrom({16, 88}, {88, 14}), 102, 5.5f, 22);
+  } else if (what == "defence") {
+    p.Shape({{14, 10}, {86, 10}, {84, 50}, {50, 96}, {16, 50}},
+            p.Grad(14, 10, Shade(ink::kPlayer, 1.3f), 86, 96, Shade(ink::kPlayer, 0.65f)));
+    p.Stroke({{22, 16}, {78, 16}, {77, 49}, {50, 86}, {23, 49}}, 3, ink::kGold, true);
+    p.Rect(44, 22, 56, 74, ink::kGold, false);
+    p.Rect(28, 38, 72, 48, ink::kGold, false);
+  } else {
+    // A riding boot with its spur, and the wind behind it.
+    for (int k = 0; k < 3; ++k) {
+      const float y = 30 + static_cast<float>(k) * 16;
+      p.Stroke({{4, y}, {30 - static_cast<float>(k) * 4, y}}, 4, WithAlpha(ink::kTimber, 0.7f));
+    }
+    p.Shape({{40, 8}, {70, 8}, {68, 62}, {94, 72}, {96, 90}, {40, 90}},
+            p.Grad(40, 8, ink::kWoodLight, 96, 90, ink::kTimber));
+    p.Rect(38, 8, 72, 18, ink::kTimber);
+    p.Beam({40, 76}, {26, 80}, 2.4f, ink::kGold);
+    p.Circle(24, 80, 5, ink::kGold);
+  }
+}
+
+// The board behind the army screen's list of soldier types: darker paper in a
+// gold and ink frame, its corners rounded.
+void ListBoard(Canvas& c) {
+  const float w = static_cast<float>(c.Width()), h = static_cast<float>(c.Height());
+  const float r = std::max(4.0f, std::min(w, h) * 0.05f);
+  const auto rounded = [&](float inset) {
+    std::vector<Vec2> points;
+    const float rr = std::max(1.0f, r - inset);
+    const Vec2 corners[] = {{w - inset - rr, inset + rr}, {w - inset - rr, h - inset - rr}, {inset + rr, h - inset - rr}, {inset + rr, inset + rr}};
+    for (int k = 0; k < 4; ++k)
+      for (int s = 0; s <= 6; ++s) {
+        const float t = (static_cast<float>(k) - 1 + static_cast<float>(s) / 6) * kPi / 2;
+        points.push_back({corners[k].x + std::cos(t) * rr, corners[k].y + std::sin(t) * rr});
+      }
+    return points;
+  };
+  const float edge = std::max(1.0f, std::min(w, h) / 80);
+  c.FillPolygon(rounded(0), ink::kLine);
+  c.FillPolygon(rounded(edge), Paint::Linear({0, 0}, Rgb(0xD9C08A), {w, h}, Rgb(0xC2A46C)));
+  c.StrokePolyline(rounded(edge * 2.5f), std::max(1.0f, edge * 1.2f), ink::kGold, true);
+  // A soft shade along the top, as if the board were set into the page.
+  c.FillRect(edge * 3.5f, edge * 3.5f, w - edge * 3.5f, edge * 3.5f + std::max(2.0f, h * 0.02f),
+             Paint::Linear({0, edge * 3.5f}, Rgb(0x33261A, 0.25f), {0, edge * 3.5f + std::max(2.0f, h * 0.02f)}, Rgb(0x33261A, 0)));
+}
+
 }  // namespace
 
 std::vector<ArmyPicture> ArmyPictures() {
@@ -657,6 +708,9 @@ std::vector<ArmyPicture> ArmyPictures() {
     all.push_back({std::string("soldier.") + kind, 160, 180, 100, 112, [kit, behind](Pen& p) { Portrait(p, kit, behind); }, {}});
   }
   // The agents' portraits, by the names their screen knows them by.
+  for (const char* what : {"attack", "defence", "speed"})
+    all.push_back({std::string("icon.") + what, 32, 32, 100, 100, [what](Pen& p) { Figures(p, what); }, {}});
+  all.push_back({"soldierlst", 196, 470, 196, 470, [](Pen& p) { ListBoard(p.c); }, {}});
   for (const char* what : {"scout", "assassin", "army.ready", "army.resting"})
     all.push_back({std::string("status.") + what, 32, 32, 100, 100, [what](Pen& p) { Status(p, what); }, {}});
   for (const auto& [key, kind] : {std::pair{"sold15res", "scout"}, std::pair{"sold16res", "guard"}, std::pair{"sold17res", "assassin"}})
