@@ -293,7 +293,7 @@ void PortraitCard(Canvas& c) {
 }
 
 enum class Helm { Bare, Tonsure, Hood, Cap, Kettle, Nasal, Great, Crowned, Plumed };
-enum class Arms { None, Cross, Bow, Longbow, Mace, Sword, Halberd, GreatSword, Lance, Hammer, Spyglass, Daggers, Spear };
+enum class Arms { None, Cross, Club, Bow, Longbow, Mace, Sword, Halberd, GreatSword, Lance, Hammer, Spyglass, Daggers, Spear };
 enum class Shield { None, Round, Kite };
 
 struct Kit {
@@ -390,6 +390,12 @@ void HeldArms(Pen& p, Arms arms, float x, float y) {
       p.Beam({x, y + 36}, {x, y - 52}, 2.2f, ink::kWood);
       p.Beam({x - 10, y - 38}, {x + 10, y - 38}, 2.2f, ink::kWood);
       p.Circle(x, y - 38, 2.6f, ink::kGold);
+      break;
+    case Arms::Club:
+      p.Shape({{x - 1.8f, y + 8}, {x + 1.8f, y + 8}, {x + 9, y - 26}, {x + 8, y - 36}, {x + 1, y - 38}, {x - 3, y - 30}},
+              p.Grad(x - 3, y - 38, ink::kWoodLight, x + 9, y + 8, ink::kTimber));
+      for (const Vec2& knot : {Vec2{x + 3, y - 30}, Vec2{x + 6, y - 20}, Vec2{x + 1, y - 22}})
+        p.c.FillCircle(p.P(knot), p.S(1.3f), ink::kTimber);
       break;
     case Arms::Mace:
       p.Beam({x, y + 6}, {x + 6, y - 30}, 2.2f, ink::kTimber);
@@ -541,11 +547,14 @@ void Portrait(Pen& p, const Kit& kit, void (*behind)(Pen&) = nullptr) {
   }
   if (kit.arms == Arms::GreatSword) {
     // Its point on the ground before him, his hands on the hilt.
-    Sword(p, AxisFrom({cx, shoulderY + 6}, {cx, 110}), 55, 3.8f, 16, kSteelDark);
-    p.Beam({cx - 15, shoulderY + 2}, {cx - 3, shoulderY + 14}, 4.5f, limb);
-    p.Beam({cx + 15, shoulderY + 2}, {cx + 3, shoulderY + 16}, 4.5f, limb);
-    p.Circle(cx - 2, shoulderY + 13, 3.4f, limb);
-    p.Circle(cx + 2, shoulderY + 17, 3.4f, limb);
+    // Held upright at his side, so that what he wears on his chest shows.
+    const float sx = cx - 14;
+    Sword(p, AxisFrom({sx, shoulderY + 32}, {sx, 0}), 70, 3.8f, 16, kSteelDark);
+    p.Beam({cx - 15, shoulderY + 2}, {sx, shoulderY + 22}, 4.5f, limb);
+    p.Stroke({{cx + 15, shoulderY + 2}, {cx + 17, shoulderY + 22}, {sx + 1, shoulderY + 28}}, 6.5f, ink::kLine);
+    p.Stroke({{cx + 15, shoulderY + 2}, {cx + 17, shoulderY + 22}, {sx + 1, shoulderY + 28}}, 4.5f, limb);
+    p.Circle(sx, shoulderY + 22, 3.4f, limb);
+    p.Circle(sx + 1, shoulderY + 28, 3.4f, limb);
     return;
   }
   p.Beam({cx - 15, shoulderY + 2}, hand, 4.5f, limb);
@@ -570,17 +579,17 @@ Kit SoldierKit(std::string_view kind) {
   const Color green = ink::kPlayer, white = Rgb(0xEDE8DA), red = Rgb(0xB8342A);
   if (kind == "monk") return {Rgb(0x7A5634), 0, Helm::Tonsure, Arms::Cross, Shield::None, true};
   if (kind == "archer") return {Rgb(0x4E7A34), 0, Helm::Cap, Arms::Bow, Shield::None, false, kClear, true};
-  if (kind == "maceman") return {green, 1, Helm::Nasal, Arms::Mace, Shield::Round};
-  if (kind == "swordsman") return {green, 1, Helm::Nasal, Arms::Sword, Shield::Kite};
+  if (kind == "maceman") return {Rgb(0x6E8A3A), 0, Helm::Bare, Arms::Club};
+  if (kind == "swordsman") return {green, 2, Helm::Nasal, Arms::Sword, Shield::Kite};
   if (kind == "halberdier") return {Rgb(0xB59A62), 1, Helm::Kettle, Arms::Halberd, Shield::None, false, green};
-  if (kind == "twohand") return {green, 2, Helm::Bare, Arms::GreatSword};
-  if (kind == "cavalry") return {green, 1, Helm::Nasal, Arms::Spear, Shield::None, false, kClear, false, false, Rgb(0x8A5A34)};
+  if (kind == "twohand") return {green, 1, Helm::Bare, Arms::GreatSword};
+  if (kind == "cavalry") return {green, 1, Helm::Nasal, Arms::Sword, Shield::None, false, kClear, false, false, Rgb(0x8A5A34)};
   if (kind == "heavycavalry")
-    return {green, 2, Helm::Great, Arms::Lance, Shield::None, false, kClear, false, false, Rgb(0x5A4A40), green};
+    return {green, 2, Helm::Great, Arms::Mace, Shield::Kite, false, kClear, false, false, Rgb(0x5A4A40), green};
   if (kind == "champion")
-    return {ink::kGold, 2, Helm::Plumed, Arms::Lance, Shield::None, false, green, false, false, Rgb(0xE8E2D6), Rgb(0x2E7A3A)};
-  if (kind == "templar") return {white, 1, Helm::Great, Arms::Sword, Shield::Kite, false, red};
-  if (kind == "paladin") return {green, 2, Helm::Nasal, Arms::Hammer, Shield::Kite, false, ink::kGold, false, true};
+    return {ink::kGold, 2, Helm::Plumed, Arms::Lance, Shield::Round, false, green, false, false, Rgb(0xE8E2D6), Rgb(0x2E7A3A)};
+  if (kind == "templar") return {white, 2, Helm::Great, Arms::GreatSword, Shield::None, false, red};
+  if (kind == "paladin") return {green, 2, Helm::Plumed, Arms::Sword, Shield::None, false, ink::kGold, false, true};
   if (kind == "engineer") return {Rgb(0x8A6A44), 0, Helm::Cap, Arms::Hammer};
   if (kind == "longbowman") return {Rgb(0x5E6E3A), 0, Helm::Bare, Arms::Longbow, Shield::None, false, kClear, true};
   if (kind == "warlord") return {Rgb(0x2E6A30), 2, Helm::Crowned, Arms::Sword, Shield::Kite, false, ink::kGold, false, true};
