@@ -153,7 +153,9 @@ void Marcher(Pen& p, const Trooper& t) {
     p.Stroke({{head.x - headR * 0.9f, head.y + headR * 0.45f}, {head.x + headR * 0.9f, head.y + headR * 0.45f}}, h * 0.05f, kMail);
   } else {
     p.Circle(head.x, head.y, headR, kSkin);
-    p.c.FillEllipse(p.P(head.x, head.y - headR * 0.35f), p.S(headR * 1.08f), p.S(headR * 0.78f),
+    // The helmet sits back on the head as he turns, and the face shows.
+    const float helmBack = across ? -side * headR * 0.3f : 0.0f;
+    p.c.FillEllipse(p.P(head.x + helmBack, head.y - headR * 0.35f), p.S(headR * 1.08f), p.S(headR * 0.78f),
                     Paint::Linear(p.P(head.x - headR, head.y - headR), kSteel, p.P(head.x + headR, head.y), kSteelDark));
     p.Stroke({{head.x - headR * 1.15f, head.y - headR * 0.05f}, {head.x + headR * 1.15f, head.y - headR * 0.05f}}, h * 0.035f,
              ink::kLine);
@@ -178,7 +180,7 @@ void Marcher(Pen& p, const Trooper& t) {
     };
     const float cy = (shoulderY + hipY) / 2 + h * 0.02f;
     if (back) shield(shoulder.x - static_cast<float>(dirSide) * h * 0.03f, cy, h * 0.17f, h * 0.18f);
-    else if (across) shield(shoulder.x - side * h * 0.02f, cy, h * 0.12f, h * 0.19f);
+    else if (across) shield(shoulder.x - side * h * 0.1f, cy, h * 0.1f, h * 0.17f);
     else shield(t.x + side * h * 0.21f + lean, cy + h * 0.02f, h * 0.13f + static_cast<float>(dirSide != 0) * -h * 0.02f, h * 0.17f);
   }
   if (!poleBehind) t.carries == Carries::Banner ? banner() : spear();
