@@ -436,8 +436,9 @@ void HeldArms(Pen& p, Arms arms, float x, float y) {
       p.Shape({{x - 8, y - 43}, {x - 14, y - 39}, {x - 8, y - 35}}, kSteelDark);
       break;
     case Arms::Spyglass:
-      p.Beam({x + 2, y - 34}, {x + 22, y - 44}, 3.4f, ink::kGoldDark);
-      p.Circle(x + 23, y - 44.5f, 2.8f, ink::kGoldLight);
+      // Held up to his eye, the hand at its middle.
+      p.Beam({x + 13, y + 3}, {x - 9, y - 5}, 3.4f, ink::kGoldDark);
+      p.Circle(x - 10, y - 5.5f, 3.0f, ink::kGoldLight);
       break;
     case Arms::Daggers:
       Sword(p, AxisFrom({x, y + 2}, {x - 8, y - 22}), 26, 2.2f, 7, kSteelDark);
@@ -501,7 +502,7 @@ void Portrait(Pen& p, const Kit& kit, void (*behind)(Pen&) = nullptr) {
   const Color limb = kit.armour == 2 ? kPlate : kit.armour == 1 ? kMail : Shade(kit.coat, 0.85f);
   if (!mounted) p.Shadow(50, 106, 26, 3.5f);
   if (kit.cloak) p.Shape({{cx - 20, shoulderY + 2}, {cx + 20, shoulderY + 2}, {cx + 28, 104}, {cx - 28, 104}},
-                         p.Grad(cx - 28, shoulderY, Rgb(0x2E6A30), cx + 28, 104, Rgb(0x1A3A1C)));
+                         p.Grad(cx - 28, shoulderY, Shade(kit.coat, 0.8f), cx + 28, 104, Shade(kit.coat, 0.5f)));
   if (kit.quiver) {
     p.Shape({{cx + 6, shoulderY - 10}, {cx + 14, shoulderY - 12}, {cx + 22, shoulderY + 22}, {cx + 14, shoulderY + 24}}, kLeather);
     for (float k = 0; k < 3; ++k) p.Stroke({{cx + 8 + k * 2.5f, shoulderY - 10}, {cx + 6 + k * 2.5f, shoulderY - 18}}, 1.6f, ink::kCloth);
@@ -533,7 +534,7 @@ void Portrait(Pen& p, const Kit& kit, void (*behind)(Pen&) = nullptr) {
   p.Rect(cx - 4, headY + 6, cx + 4, shoulderY + 1, kit.armour > 0 ? limb : Rgb(0xE3B98C));
   Head(p, cx, headY, 10, kit.helm);
   // The weapon arm and its weapon; the other arm with its shield or bow.
-  const Vec2 hand{cx - 20, shoulderY + 26};
+  const Vec2 hand = kit.arms == Arms::Spyglass ? Vec2{cx - 17, headY + 1} : Vec2{cx - 20, shoulderY + 26};
   const Vec2 other{cx + 20, shoulderY + 24};
   if (kit.arms == Arms::Bow || kit.arms == Arms::Longbow) {
     const bool longbow = kit.arms == Arms::Longbow;
