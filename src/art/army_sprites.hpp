@@ -1,6 +1,7 @@
 // The pictures of the lord's own soldiers: the armies marching on the map, the
-// marker of the chosen army, the waypoints it may walk to, and the portraits of
-// the soldier types and the lord's agents.
+// marker of the chosen army, the waypoints it may walk to, the portraits of the
+// soldier types and the lord's agents, the army screen's board and marks, and
+// the status panel's marks for the armies and agents.
 #pragma once
 
 #include <functional>
