@@ -148,6 +148,13 @@ TEST(Sprites, EachNameHasAPictureOfItsOwn) {
   }
 }
 
+// The army screen's soldier types and the agents' screen's three agents.
+constexpr const char* kPortraits[] = {"soldier.monk",     "soldier.archer",       "soldier.maceman",  "soldier.swordsman",
+                                      "soldier.halberdier", "soldier.twohand",    "soldier.cavalry",  "soldier.heavycavalry",
+                                      "soldier.champion", "soldier.templar",      "soldier.paladin",  "soldier.engineer",
+                                      "soldier.longbowman", "soldier.warlord",    "sold15res",        "sold16res",
+                                      "sold17res"};
+
 TEST(Sprites, EveryNameTheScreensUseHasAPicture) {
   std::vector<std::string> wanted = {"fade", "bar", "arrow.up", "arrow.down", "slot.used", "slot.free", "icon.tick",
                                      "icon.arrow", "icon.crown", "icon.tax", "icon.garrison", "icon.season", "icon.birds",
@@ -165,11 +172,95 @@ TEST(Sprites, EveryNameTheScreensUseHasAPicture) {
   for (const char* w : {"bow", "club", "sword", "helebard", "twohand", "mace", "pike", "cross", "chainmail", "plate",
                         "shield"})
     for (const char* tail : {"", ".anim"}) wanted.push_back(std::string("smith.") + w + tail);
+  // The main screen's armies on the march: army, facing 1..8, frame 0..3; the
+  // chosen army's mark.
+  for (int army = 1; army <= 3; ++army)
+    for (int facing = 1; facing <= 8; ++facing)
+      for (int frame = 0; frame < 4; ++frame)
+        wanted.push_back("army." + std::to_string(army) + "." + std::to_string(facing) + "." + std::to_string(frame));
+  for (const char* mark : {"selector", "selector.0", "selector.1", "waypoint"}) wanted.emplace_back(mark);
+  for (const char* key : kPortraits) wanted.emplace_back(key);
+  for (const char* key : {"soldierlst", "icon.attack", "icon.defence", "icon.speed"}) wanted.emplace_back(key);
   const auto& keys = art::SpriteKeys();
   for (const auto& key : wanted) EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
   EXPECT_EQ(art::SharedPicture("smith.mace.anim"), "smith.mace");
   EXPECT_EQ(art::SharedPicture("msg.mode12"), art::SharedPicture("msg.mode9"));
   EXPECT_NE(art::SharedPicture("msg.mode22"), art::SharedPicture("msg.mode0"));
+}
+
+// The rows and columns where a picture has something solid.
+struct Extent {
+  int left = 1 << 20, right = -1, top = 1 << 20, bottom = -1;
+};
+Extent SolidExtent(const Image& image, int alpha = 128) {
+  Extent e;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x)
+      if (art::Alpha(image.At(x, y)) >= alpha)
+        e.left = std::min(e.left, x), e.right = std::max(e.right, x), e.top = std::min(e.top, y), e.bottom = std::max(e.bottom, y);
+  return e;
+}
+
+// Wherever it faces and whatever step it takes, an army stands on the same
+// ground line and stays whole inside its picture, so that it neither hops
+// nor is cut off as it walks.
+TEST(Sprites, AnArmyKeepsItsFeetOnTheGroundAndInItsPicture) {
+  for (int army = 1; army <= 3; ++army)
+    for (int facing = 1; facing <= 8; ++facing)
+      for (int frame = 0; frame < 4; ++frame) {
+        const std::string key = "army." + std::to_string(army) + "." + std::to_string(facing) + "." + std::to_string(frame);
+        ASSERT_EQ(art::SpriteSize(key), (std::pair{48, 40})) << key;
+        const Image image = art::PaintSprite(key, 48, 40);
+        const Extent solid = SolidExtent(image), any = SolidExtent(image, 1);
+        EXPECT_GE(solid.bottom, 34) << key;
+        EXPECT_LE(solid.bottom, 38) << key;
+        EXPECT_GE(any.left, 1) << key;
+        EXPECT_LE(any.right, 46) << key;
+        EXPECT_GE(any.top, 1) << key;
+        // A band of men, not a lone figure: it spans most of the picture's width.
+        EXPECT_GE(solid.right - solid.left, 24) << key;
+      }
+}
+
+// The marker of the chosen army rings the men's feet and leaves them in sight.
+TEST(Sprites, TheSelectorRingsTheArmyAndHidesNoneOfIt) {
+  for (const char* key : {"selector.0", "selector.1"}) {
+    const auto [w, h] = art::SpriteSize(key);
+    const Image mark = art::PaintSprite(key, w, h);
+    // Laid bottom to bottom over an army, where the men stand.
+    const int raise = h - 40;
+    double cover = 0;
+    int count = 0;
+    for (int y = raise + 10; y < raise + 32; ++y)
+      for (int x = 12; x < 36; ++x, ++count) cover += art::Alpha(mark.At(x, y)) / 255.0;
+    EXPECT_LT(cover / count, 0.12) << key;
+    // Gold on both flanks at the feet.
+    for (int x : {5, w - 6}) {
+      bool gold = false;
+      for (int y = h - 12; y < h; ++y) {
+        const std::uint32_t pixel = mark.At(x, y);
+        gold = gold || (art::Alpha(pixel) > 200 && art::Red(pixel) > 180 && art::Blue(pixel) < 140);
+      }
+      EXPECT_TRUE(gold) << key << " x " << x;
+    }
+  }
+  EXPECT_EQ(art::SharedPicture("selector"), "selector.0");
+}
+
+// A portrait is a card filling its place: rounded corners let the panel show,
+// the edges and the middle are solid, and it is never the unknown-name marker.
+TEST(Sprites, APortraitIsACardWithTheSitterOnIt) {
+  for (const char* key : kPortraits)
+    for (const auto& [w, h] : {art::SpriteSize(key), std::pair{128, 128}}) {
+      const Image card = art::PaintSprite(key, w, h);
+      for (const auto& [x, y] : {std::pair{0, 0}, std::pair{w - 1, 0}, std::pair{0, h - 1}, std::pair{w - 1, h - 1}})
+        EXPECT_EQ(art::Alpha(card.At(x, y)), 0) << key;
+      for (const auto& [x, y] : {std::pair{w / 2, 1}, std::pair{1, h / 2}, std::pair{w - 2, h / 2}, std::pair{w / 2, h - 2},
+                                 std::pair{w / 2, h / 2}})
+        EXPECT_EQ(art::Alpha(card.At(x, y)), 255) << key << " " << x << "," << y;
+      EXPECT_NE(card.pixels, art::PaintSprite("no.such.portrait", w, h).pixels) << key;
+    }
+  EXPECT_EQ(art::SpriteSize("soldier.monk"), (std::pair{160, 180}));
 }
 
 // The end-of-turn sheet is one even, dark, see-through colour, darker step by step.

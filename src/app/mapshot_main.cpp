@@ -40,7 +40,12 @@ Image SpriteSheet() {
   const int rows = static_cast<int>((keys.size() + kColumns - 1) / kColumns);
   liege::art::Canvas sheet(kCell * kColumns, kCell * rows, liege::art::Rgb(0x9FAE6A));
   for (std::size_t i = 0; i < keys.size(); ++i) {
-    const auto [w, h] = liege::art::SpriteSize(keys[i]);
+    auto [w, h] = liege::art::SpriteSize(keys[i]);
+    // A picture taller or wider than its cell (a screen's panel) is shown smaller.
+    if (const int longest = std::max(w, h); longest > kCell - 8) {
+      w = w * (kCell - 8) / longest;
+      h = h * (kCell - 8) / longest;
+    }
     const Image sprite = liege::art::PaintSprite(keys[i], w, h);
     const int column = static_cast<int>(i) % kColumns, row = static_cast<int>(i) / kColumns;
     const int x0 = column * kCell + (kCell - w) / 2, y0 = row * kCell + (kCell - h) / 2;

@@ -6,132 +6,19 @@
 #include <map>
 #include <string>
 
+#include "art/army_sprites.hpp"
 #include "art/canvas.hpp"
 #include "art/noise.hpp"
+#include "art/paint_kit.hpp"
 
 namespace liege::art {
-namespace {
-
-constexpr float kPi = 3.14159265f;
-
-// The colours of the pictures: the same warm, slightly faded world as the map.
-namespace ink {
-constexpr Color kLine = Rgb(0x33261A);
-constexpr Color kShadow = Rgb(0x1E1A10, 0.28f);
-constexpr Color kWall = Rgb(0xE2D3AE);
-constexpr Color kWallShade = Rgb(0xB9A57E);
-constexpr Color kTimber = Rgb(0x6E4B2C);
-constexpr Color kWood = Rgb(0x9A6B3C);
-constexpr Color kWoodLight = Rgb(0xC08F55);
-constexpr Color kThatch = Rgb(0xC9A451);
-constexpr Color kThatchDark = Rgb(0x9C7A35);
-constexpr Color kTile = Rgb(0xB0533A);
-constexpr Color kTileDark = Rgb(0x80392A);
-constexpr Color kSlate = Rgb(0x58627A);
-constexpr Color kSlateDark = Rgb(0x3D4558);
-constexpr Color kStone = Rgb(0xC3BBA6);
-constexpr Color kStoneDark = Rgb(0x8E8672);
-constexpr Color kStoneDeep = Rgb(0x6A6352);
-constexpr Color kSoil = Rgb(0x8A6440);
-constexpr Color kSoilDark = Rgb(0x6A4A2E);
-constexpr Color kGrass = Rgb(0x7E9A45);
-constexpr Color kGrassDark = Rgb(0x5D7834);
-constexpr Color kGold = Rgb(0xE2B43C);
-constexpr Color kGoldDark = Rgb(0xA87A1E);
-constexpr Color kGoldLight = Rgb(0xF7E08A);
-constexpr Color kDoor = Rgb(0x4A3320);
-constexpr Color kWindow = Rgb(0x2E2A26);
-constexpr Color kLitWindow = Rgb(0xF2C45A);
-constexpr Color kCharred = Rgb(0x3A3029);
-constexpr Color kAsh = Rgb(0x8A8580);
-constexpr Color kSmoke = Rgb(0x6E6A66, 0.55f);
-constexpr Color kFire = Rgb(0xE8782A);
-constexpr Color kFlame = Rgb(0xF7C948);
-constexpr Color kCloth = Rgb(0xE8DDC0);
-constexpr Color kClothShade = Rgb(0xBFAF8A);
-constexpr Color kPlayer = Rgb(0x3E8A3A);
-constexpr Color kRival1 = Rgb(0xB8342A);
-constexpr Color kRival2 = Rgb(0x6E3E9A);
-constexpr Color kOutlaw = Rgb(0x262322);
-constexpr Color kRebels = Rgb(0xC7772A);
-constexpr Color kAllies = Rgb(0x3A62B4);
-}  // namespace ink
-
-// Draws in a design box of its own units, placed on the canvas: fitted (the box
-// keeps its shape, centred and standing on the bottom edge) or stretched over
-// the whole canvas (fields, which fill their place whatever its shape).
-class Pen {
- public:
-  Pen(Canvas& canvas, float designW, float designH, bool stretch = false) : c(canvas) {
-    const float w = static_cast<float>(canvas.Width()), h = static_cast<float>(canvas.Height());
-    if (stretch) {
-      sx_ = w / designW, sy_ = h / designH;
-    } else {
-      sx_ = sy_ = std::min(w / designW, h / designH);
-      ox_ = (w - designW * sx_) / 2;
-      oy_ = h - designH * sy_;
-    }
-    line_ = std::clamp(std::min(sx_, sy_) * 1.1f, 0.8f, 2.2f);
-  }
-
-  Vec2 P(float x, float y) const { return {ox_ + x * sx_, oy_ + y * sy_}; }
-  // How many design units `pixels` pixels make across and down.
-  float UnitsX(float pixels) const { return pixels / sx_; }
-  float UnitsY(float pixels) const { return pixels / sy_; }
-  Vec2 P(Vec2 v) const { return P(v.x, v.y); }
-  float S(float length) const { return length * std::min(sx_, sy_); }
-  float Line() const { return line_; }
-
-  Paint Grad(float x0, float y0, Color from, float x1, float y1, Color to) const {
-    return Paint::Linear(P(x0, y0), from, P(x1, y1), to);
-  }
-
-  // A filled shape with the ink outline that makes it read at any size.
-  void Shape(std::initializer_list<Vec2> design, const Paint& fill, bool outline = true) {
-    std::vector<Vec2> points;
-    for (const Vec2& v : design) points.push_back(P(v));
-    if (outline) c.StrokePolyline(points, line_ * 1.6f, ink::kLine, true);
-    c.FillPolygon(points, fill);
-  }
-  void Fill(std::initializer_list<Vec2> design, const Paint& fill) { Shape(design, fill, false); }
-  void Rect(float x0, float y0, float x1, float y1, const Paint& fill, bool outline = true) {
-    Shape({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, fill, outline);
-  }
-  void Circle(float x, float y, float r, const Paint& fill, bool outline = true) {
-    if (outline) c.FillCircle(P(x, y), S(r) + line_ * 0.8f, ink::kLine);
-    c.FillCircle(P(x, y), S(r), fill);
-  }
-  void Ellipse(float x, float y, float rx, float ry, const Paint& fill, bool outline = true) {
-    if (outline) c.FillEllipse(P(x, y), rx * sx_ + line_ * 0.8f, ry * sy_ + line_ * 0.8f, ink::kLine);
-    c.FillEllipse(P(x, y), rx * sx_, ry * sy_, fill);
-  }
-  void Stroke(std::initializer_list<Vec2> design, float width, const Paint& paint, bool closed = false) {
-    std::vector<Vec2> points;
-    for (const Vec2& v : design) points.push_back(P(v));
-    c.StrokePolyline(points, std::max(S(width), 0.7f), paint, closed);
-  }
-  // An inked line: a dark line with a coloured core.
-  void Beam(Vec2 a, Vec2 b, float width, Color colour) {
-    Stroke({a, b}, width + line_ / std::min(sx_, sy_) * 1.4f, ink::kLine);
-    Stroke({a, b}, width, colour);
-  }
-  // The soft shadow a thing casts on the grass, down and to the right.
-  void Shadow(float x, float y, float rx, float ry) {
-    c.FillEllipse(P(x + rx * 0.15f, y), rx * sx_, ry * sy_, ink::kShadow);
-  }
-
-  Canvas& c;
-
- private:
-  float sx_ = 1, sy_ = 1, ox_ = 0, oy_ = 0, line_ = 1;
-};
 
 // ---- pieces the pictures share ------------------------------------------------
 
 // A house seen from the front left: a gable end with a door, a long side with a
 // window, and the roof over the side. (x, y) is the front corner on the ground.
 void House(Pen& p, float x, float y, float front, float side, float wall, float roof, Color walls, Color roofs,
-           bool lit = false) {
+           bool lit) {
   const float ridge = y - wall - roof;
   const float ax = x + front / 2;
   p.Shape({{x, y}, {x + front, y}, {x + front, y - wall}, {ax, ridge}, {x, y - wall}},
@@ -150,7 +37,7 @@ void House(Pen& p, float x, float y, float front, float side, float wall, float 
 }
 
 // A square stone tower; `roof` 0 crenellated, 1 a pointed roof, 2 none (a stump).
-void Tower(Pen& p, float cx, float y, float w, float h, int roof, Color roofs = ink::kTile) {
+void Tower(Pen& p, float cx, float y, float w, float h, int roof, Color roofs) {
   const float x0 = cx - w / 2, x1 = cx + w / 2, top = y - h;
   p.Rect(x0, top, x1, y, p.Grad(x0, top, ink::kStone, x1, top, ink::kStoneDark));
   // Courses of stone.
@@ -230,7 +117,7 @@ void Smoke(Pen& p, float x, float y, float size) {
 }
 
 // A little person: head, body and, if `spear`, a spear.
-void Figure(Pen& p, float x, float y, float h, Color coat, bool spear = true) {
+void Figure(Pen& p, float x, float y, float h, Color coat, bool spear) {
   p.Shape({{x - h * 0.22f, y}, {x - h * 0.16f, y - h * 0.62f}, {x + h * 0.16f, y - h * 0.62f}, {x + h * 0.22f, y}},
           p.Grad(x - h * 0.2f, y - h, Shade(coat, 1.2f), x + h * 0.2f, y, Shade(coat, 0.75f)));
   p.Circle(x, y - h * 0.78f, h * 0.16f, Rgb(0xE3B98C));
@@ -249,6 +136,8 @@ void SmallTree(Pen& p, float x, float y, float r) {
   p.Circle(x, y - r * 1.5f, r, p.Grad(x - r, y - r * 2.5f, Rgb(0x86A34A), x + r, y - r * 0.5f, Rgb(0x4E6B2A)));
   p.c.FillCircle(p.P(x - r * 0.3f, y - r * 1.85f), p.S(r * 0.35f), Rgb(0xA8BD62, 0.8f));
 }
+
+namespace {
 
 // ---- fields --------------------------------------------------------------------
 
@@ -706,20 +595,19 @@ void Siege(Pen& p) {
   Figure(p, 70, 98, 16, ink::kRival1);
 }
 
+// A flag planted on a place the lord has claimed: its pole driven into a heap
+// of earth and stones.
 void Flag(Pen& p, Color cloth) {
-  p.Beam({20, 98}, {20, 6}, 2.4f, ink::kTimber);
+  p.Shadow(30, 96, 24, 4);
+  p.Beam({20, 94}, {20, 6}, 2.4f, ink::kTimber);
+  p.Shape({{4, 98}, {10, 90}, {20, 87}, {32, 90}, {38, 98}}, p.Grad(10, 86, ink::kSoil, 36, 98, ink::kSoilDark));
+  p.Ellipse(10, 95, 4, 3, ink::kStone);
+  p.Ellipse(31, 96, 3.5f, 2.5f, ink::kStoneDark);
   p.Circle(20, 5, 3, ink::kGold);
   p.Shape({{22, 10}, {92, 14}, {74, 34}, {92, 54}, {22, 50}},
           p.Grad(22, 10, Shade(cloth, 1.2f), 92, 54, Shade(cloth, 0.75f)));
   p.Circle(46, 30, 8, ink::kGold);
   p.Circle(46, 30, 4, Shade(cloth, 0.9f), false);
-}
-
-void Waypoint(Pen& p) {
-  p.Ellipse(50, 84, 34, 10, ink::kShadow, false);
-  p.Circle(50, 50, 34, p.Grad(20, 20, Rgb(0xF6E3A0), 80, 80, Rgb(0xB0832E)));
-  p.c.StrokeCircle(p.P(50, 50), p.S(24), p.S(6), Rgb(0x7A5420, 0.7f));
-  p.Circle(50, 50, 10, Rgb(0x8E2A22));
 }
 
 // ---- the symbols of the status panel -------------------------------------------
@@ -781,25 +669,12 @@ void Icon(Pen& p, std::string_view what) {
   }
 }
 
+}  // namespace
+
 // ---- the pictures of the screens ------------------------------------------------
 
-constexpr Color kSteel = Rgb(0xDADFE4);
-constexpr Color kSteelDark = Rgb(0x7E8792);
-constexpr Color kLeaf = Rgb(0x6F9A3C);
-
-// A line through the picture to draw along: `u` runs from `a` towards `b`, `v`
-// across it, both in design units. Weapons lie along one.
-struct Axis {
-  Vec2 o, d, n;
-  Vec2 operator()(float u, float v) const { return {o.x + d.x * u + n.x * v, o.y + d.y * u + n.y * v}; }
-};
-Axis AxisFrom(Vec2 a, Vec2 b) {
-  const Vec2 d = (b - a) * (1 / std::hypot(b.x - a.x, b.y - a.y));
-  return {a, d, {-d.y, d.x}};
-}
-
 // A filled shape of any number of points, outlined in ink.
-void Poly(Pen& p, const std::vector<Vec2>& design, const Paint& fill, bool outline = true) {
+void Poly(Pen& p, const std::vector<Vec2>& design, const Paint& fill, bool outline) {
   std::vector<Vec2> points;
   for (const Vec2& v : design) points.push_back(p.P(v));
   if (outline) p.c.StrokePolyline(points, p.Line() * 1.6f, ink::kLine, true);
@@ -810,6 +685,8 @@ void Polyline(Pen& p, const std::vector<Vec2>& design, float width, const Paint&
   for (const Vec2& v : design) points.push_back(p.P(v));
   p.c.StrokePolyline(points, std::max(p.S(width), 0.7f), paint);
 }
+namespace {
+
 // The wheel of the year: a quarter for each season around a golden hub.
 void YearWheel(Pen& p) {
   const Color seasons[] = {Rgb(0x9CC05A), ink::kGold, Rgb(0xD0702A), Rgb(0xE4ECF2)};
@@ -874,7 +751,9 @@ void Slot(Pen& p, bool used) {
   }
 }
 
-void Sword(Pen& p, const Axis& a, float length, float width, float grip, Color guard = ink::kGold) {
+}  // namespace
+
+void Sword(Pen& p, const Axis& a, float length, float width, float grip, Color guard) {
   p.Shape({a(grip + 1, -width), a(length - width * 2.2f, -width), a(length, 0), a(length - width * 2.2f, width), a(grip + 1, width)},
           p.Grad(a(0, -width).x, a(0, -width).y, kSteel, a(0, width).x, a(0, width).y, kSteelDark));
   p.Stroke({a(grip + 4, 0), a(length - width * 3, 0)}, width * 0.3f, WithAlpha(kSteelDark, 0.6f));
@@ -882,6 +761,8 @@ void Sword(Pen& p, const Axis& a, float length, float width, float grip, Color g
   p.Beam(a(grip, -width * 3), a(grip, width * 3), width * 0.8f, guard);
   p.Circle(a(0, 0).x, a(0, 0).y, width * 1.1f, guard);
 }
+
+namespace {
 
 void CrossedSwords(Pen& p) {
   Sword(p, AxisFrom({18, 90}, {86, 12}), 100, 4.5f, 18);
@@ -1126,33 +1007,6 @@ void Defence(Pen& p, std::string_view what) {
   }
 }
 
-void Status(Pen& p, std::string_view what) {
-  if (what == "scout") {
-    Figure(p, 40, 96, 84, Rgb(0x4E6B2A), false);
-    p.Shape({{26, 24}, {40, 6}, {54, 24}, {50, 34}, {30, 34}}, Rgb(0x3E5422));
-    p.Beam({46, 30}, {84, 18}, 3.4f, ink::kGoldDark);
-    p.Circle(86, 17, 4, ink::kGoldLight);
-  } else if (what == "assassin") {
-    Figure(p, 44, 96, 84, ink::kOutlaw, false);
-    p.Shape({{28, 28}, {44, 4}, {60, 28}, {58, 40}, {30, 40}}, Rgb(0x1A1816));
-    p.Fill({{38, 26}, {42, 24}, {42, 28}}, ink::kFire);
-    p.Fill({{46, 26}, {50, 24}, {50, 28}}, ink::kFire);
-    Sword(p, AxisFrom({62, 80}, {92, 40}), 46, 3.2f, 12, kSteelDark);
-  } else if (what == "army.ready") {
-    p.Shadow(50, 96, 30, 4);
-    Banner(p, 30, 96, 90, ink::kPlayer);
-    p.Beam({70, 96}, {70, 8}, 1.4f, ink::kWood);
-    p.Shape({{66, 14}, {70, 0.5f}, {74, 14}}, kSteel);
-    p.Shape({{56, 56}, {84, 56}, {84, 76}, {70, 92}, {56, 76}}, p.Grad(56, 56, Shade(ink::kPlayer, 1.2f), 84, 92, Shade(ink::kPlayer, 0.7f)));
-  } else {
-    // The banner laid down by the fire.
-    p.Beam({6, 92}, {60, 74}, 1.2f, ink::kTimber);
-    p.Shape({{40, 80}, {62, 72}, {70, 86}, {50, 94}}, p.Grad(40, 72, Shade(ink::kPlayer, 1.1f), 70, 94, Shade(ink::kPlayer, 0.6f)));
-    Campfire(p, 72, 96, 16);
-    Smoke(p, 74, 58, 10);
-  }
-}
-
 void Science(Pen& p, std::string_view what) {
   if (what == "crops1") {
     // A heavy plough: beam, handles, iron share and a wheel.
@@ -1371,7 +1225,6 @@ const std::map<std::string, Entry, std::less<>>& Catalogue() {
     add("camp.rebels", 64, 56, [](Pen& p) { Camp(p, ink::kRebels, true); });
     add("camp.allies", 64, 56, [](Pen& p) { Camp(p, ink::kAllies, false); });
     add("siege", 84, 64, Siege, 112, 100);
-    add("waypoint", 24, 24, Waypoint);
     add("flag.player", 32, 40, [](Pen& p) { Flag(p, ink::kPlayer); });
     add("flag.rival1", 32, 40, [](Pen& p) { Flag(p, ink::kRival1); });
     add("flag.rival2", 32, 40, [](Pen& p) { Flag(p, ink::kRival2); });
@@ -1385,6 +1238,14 @@ const std::map<std::string, Entry, std::less<>>& Catalogue() {
       e.picture = e.picture.empty() ? of : e.picture;
       all.emplace(key, std::move(e));
     };
+    // The lord's soldiers: armies on the march, the chosen army's mark, waypoints, portraits.
+    for (ArmyPicture& picture : ArmyPictures()) {
+      if (!picture.same.empty()) {
+        same(picture.key, picture.same, picture.w, picture.h);
+        continue;
+      }
+      add(std::move(picture.key), picture.w, picture.h, std::move(picture.draw), picture.dw, picture.dh);
+    }
     for (int k = 0; k <= 6; ++k) {
       const float alpha = 0.85f * static_cast<float>(k) / 6;
       all.emplace("fade." + std::to_string(k), Entry{64, 64, [alpha](Canvas& c) { Fade(c, alpha); }, {}});
@@ -1408,8 +1269,6 @@ const std::map<std::string, Entry, std::less<>>& Catalogue() {
     add("icon.season", 32, 32, YearWheel);
     for (const char* what : {"birds", "wolves", "firearrows", "pikes", "stones", "oil"})
       add(std::string("icon.") + what, 32, 32, [what](Pen& p) { Defence(p, what); });
-    for (const char* what : {"scout", "assassin", "army.ready", "army.resting"})
-      add(std::string("status.") + what, 32, 32, [what](Pen& p) { Status(p, what); });
     for (const char* what : {"crops1", "cattle1", "cattle2"})
       add(std::string("science.") + what, 64, 64, [what](Pen& p) { Science(p, what); });
     for (const char* what : {"bow", "club", "sword", "helebard", "twohand", "mace", "pike", "cross", "chainmail", "plate",
