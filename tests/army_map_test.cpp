@@ -39,8 +39,9 @@ struct ArmyMap : test::County {
     return shown;
   }
   ui::Rect Standing(int waypoint) const {
+    // The men's feet (24, 32 in the picture) on the middle of the waypoint's mark.
     const ui::Rect mark = game.session.Map.Image(WaypointImageName(waypoint));
-    return {mark.x, mark.y - 25, 48, 40};
+    return {mark.x + mark.w / 2 - 24, mark.y + mark.h / 2 - 32, 48, 40};
   }
 };
 
@@ -86,11 +87,12 @@ TEST_F(ArmyMap, TheArmyWalksToTheClickedWaypointWithTheSelectorBesideIt) {
   EXPECT_TRUE(Shown().empty());
   game.timers.Fire(kArmyTimer);
   EXPECT_NE((*main)["ArmyCamp1Img"].rect, Standing(2));
-  EXPECT_EQ((*main)["SelectorImg"].rect, (*main)["ArmyCamp1Img"].rect);
+  const auto ringed = [](ui::Rect army) { return ui::Rect{army.x, army.y - 8, 48, 48}; };
+  EXPECT_EQ((*main)["SelectorImg"].rect, ringed((*main)["ArmyCamp1Img"].rect));
   game.timers.RunUntilIdle(1000);
   EXPECT_FALSE(ArmyWalking(game));
   EXPECT_EQ((*main)["ArmyCamp1Img"].rect, Standing(3));
-  EXPECT_EQ((*main)["SelectorImg"].rect, Standing(3));
+  EXPECT_EQ((*main)["SelectorImg"].rect, ringed(Standing(3)));
   EXPECT_EQ((*main)["ArmyCamp2Img"].rect, Standing(7));
 }
 
@@ -107,7 +109,7 @@ TEST_F(ArmyMap, TheStatusMarkFindsTheArmyOnTheMap) {
   EXPECT_TRUE(std::abs(y - (kTopBarHeight + kBottomBarTop) / 2) <= 1 || main->mapY == kTopBarHeight ||
               main->mapY == kBottomBarTop - main->mapHeight)
       << y;
-  EXPECT_EQ((*main)["SelectorImg"].rect, army);
+  EXPECT_EQ((*main)["SelectorImg"].rect, (ui::Rect{army.x, army.y - 8, 48, 48}));
 }
 
 TEST_F(ArmyMap, AClickOnAHiddenWaypointOrAfterACalledOffSplitWalksNobody) {

@@ -70,6 +70,11 @@ struct ArmyRaising {
   std::array<Long, kRaisingKits> KeptStores{};  // in the order of the armies' kit
 };
 
+// What a click on a waypoint does (`MapClickMode`).
+inline constexpr Byte kMapClickWalk = 0;          // an ordinary walk
+inline constexpr Byte kMapClickSplit = 1;         // a split waits: the click opens the split screen first
+inline constexpr Byte kMapClickSplitDropped = 2;  // the split was called off: the click walks nobody
+
 struct Session {
   Byte Difficulty = 2;
   StartupSettings Startup = DefaultStartupSettings();  // "\Optim.qz"

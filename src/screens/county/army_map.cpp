@@ -30,10 +30,17 @@ std::string ArmyArt(int army, Byte facing, int frame) {
   return "army." + std::to_string(army) + "." + std::to_string(facing) + "." + std::to_string(frame);
 }
 
-// Where army n's picture stands on waypoint n: a little above the waypoint's mark.
+// Where an army's picture stands on a waypoint: the men's feet around the
+// middle of the waypoint's mark.
 ui::Rect ArmyPlaceOn(const Game& game, int waypoint) {
-  const ui::Rect place = game.session.Map.Image(WaypointImageName(waypoint));
-  return {place.x, place.y - county::kCampRaise, county::kCampWidth, county::kCampHeight};
+  const ui::Rect mark = game.session.Map.Image(WaypointImageName(waypoint));
+  return {mark.x + mark.w / 2 - county::kCampWidth / 2, mark.y + mark.h / 2 - county::kCampFeet, county::kCampWidth,
+          county::kCampHeight};
+}
+
+// The selector rings the army's feet, and its arrow stands above the men.
+ui::Rect SelectorAround(const ui::Rect& army) {
+  return {army.x, army.y - county::kSelectorRise, county::kCampWidth, county::kCampHeight + county::kSelectorRise};
 }
 
 ui::Form* MainScreen(Game& game) { return game.Screen(ScreenId::Main); }
@@ -45,7 +52,7 @@ void FollowWithSelector(Game& game, ui::Form& main) {
   const int army = s.SelectedArmy;
   const bool shown = HasArmy(s, army) && s.ArmyInCastle != army && s.ArmyState[static_cast<std::size_t>(army - 1)] >= 1;
   selector->visible = shown;
-  if (shown) selector->rect = main[ArmyImage(army)].rect;
+  if (shown) selector->rect = SelectorAround(main[ArmyImage(army)].rect);
 }
 
 // One tick of the walk: the selected army's picture steps toward its waypoint.
@@ -129,9 +136,10 @@ void WaypointClick(Game& game, int waypoint) {
   Session& session = game.session;
   // A pending split is settled first; the split screen leaves 0 (split made,
   // walk on) or 2 (called off). A game without the screen walks on.
-  if (session.MapClickMode == 1 && !game.ShowModal(ScreenId::ArmySplit)) session.MapClickMode = 0;
-  if (session.MapClickMode != 0) {
-    session.MapClickMode = 0;
+  if (session.MapClickMode == kMapClickSplit && !game.ShowModal(ScreenId::ArmySplit))
+    session.MapClickMode = kMapClickWalk;
+  if (session.MapClickMode != kMapClickWalk) {
+    session.MapClickMode = kMapClickWalk;
     HideWalkTargets(game);
     if (ui::Form* main = MainScreen(game)) main->Activate();
     return;

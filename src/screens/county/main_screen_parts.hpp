@@ -15,9 +15,11 @@ inline constexpr int kMapTopEdge = kTopBarHeight;
 inline constexpr int kMapBottomEdge = kBottomBarTop;
 inline constexpr int kMarginWidth = 10;
 inline constexpr int kMapTimerMs = 20;
-// An army's camp stands a little above the waypoint it holds.
-inline constexpr int kCampRaise = 25;
+// An army's picture, and where in it the men's feet stand; the selector is
+// taller by its arrow.
 inline constexpr int kCampWidth = 48, kCampHeight = 40;
+inline constexpr int kCampFeet = 32;
+inline constexpr int kSelectorRise = 8;
 
 inline constexpr std::array<const char*, 9> kReadouts{"GoldLbl",   "WoodLbl",   "StoneLbl",     "OreLbl",   "CropsLbl",
                                                "CattleLbl", "PeopleLbl", "HappinessLbl", "HealthLbl"};

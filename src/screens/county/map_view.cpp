@@ -204,7 +204,10 @@ void Camp1Frm::AddMap() {
   }
   // Waypoints are shown only while they are a target of the selected army.
   for (const std::string& name : RequiredMapImages())
-    if (name.starts_with("WalkTo")) (*this)[name].visible = false;
+    if (name.starts_with("WalkTo")) {
+      (*this)[name].visible = false;
+      (*this)[name].art = "waypoint";
+    }
 
   // The lord's armies, their selector and the walk.
   AddArmiesToMap(game_, *this);

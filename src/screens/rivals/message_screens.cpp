@@ -161,7 +161,7 @@ void MsgFrm::OkAniBtn_Click() { Answer(true); }
 
 void MsgFrm::NoAniBtn_Click() {
   // A No also ends a split the map was waiting on.
-  game_.session.MapClickMode = 0;
+  game_.session.MapClickMode = kMapClickWalk;
   Answer(false);
 }
 

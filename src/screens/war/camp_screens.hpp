@@ -22,10 +22,6 @@ namespace liege {
 inline constexpr const char* kSplitUpTimer = "SplitUpTimer";
 inline constexpr const char* kSplitDownTimer = "SplitDownTimer";
 
-// What the main screen's waypoint click reads in Session::MapClickMode.
-inline constexpr Byte kMapClickWalk = 0;          // an ordinary walk
-inline constexpr Byte kMapClickSplit = 1;         // a split waits: the click opens the split screen first
-inline constexpr Byte kMapClickSplitDropped = 2;  // the split was called off: the click walks nobody
 
 // The siege screen opens the camp with this; the camp then only shows the army.
 inline constexpr int kCampFromSiege = 1;
