@@ -397,10 +397,24 @@ void FormView::DrawButton(ImDrawList& list, const ui::Control& c, const Box& box
           InkFor(c.tone, c.enabled, false), true, true, false);
 }
 
+// The map preview's picture: the county map itself, not a painted sprite.
+constexpr std::string_view kCountyPreview = "county.preview";
+
 void FormView::DrawImage(ImDrawList& list, const ui::Form& form, const ui::Control& c, const Box& box, float scale,
                          bool hot) {
   // An image without a picture is a hot spot the player cannot see.
   if (c.art.empty()) return;
+  // The county in small: the whole map, fitted into the frame.
+  if (c.art == kCountyPreview) {
+    const Texture map = pictures_.CountyMap();
+    if (map.id && map.width > 0 && map.height > 0) {
+      const float fit = std::min(box.Width() / static_cast<float>(map.width), box.Height() / static_cast<float>(map.height));
+      const float w = static_cast<float>(map.width) * fit, h = static_cast<float>(map.height) * fit;
+      const ImVec2 min{box.min.x + (box.Width() - w) / 2, box.min.y + (box.Height() - h) / 2};
+      list.AddImage(map.id, min, {min.x + w, min.y + h});
+    }
+    return;
+  }
   Icon(list, c.art, box, c.enabled);
   if (hot && c.enabled && (c.highlighted || Answers(form, c))) {
     const float rounding = std::clamp(3 * scale, 2.0f, 6.0f);
