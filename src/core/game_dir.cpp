@@ -292,4 +292,15 @@ std::size_t GameDir::RemoveUnfinishedFiles(std::string_view windowsFolder) const
   return removed;
 }
 
+std::string GameDir::RemoveFile(std::string_view windowsName) const {
+  const std::filesystem::path path = Resolve(windowsName);
+  if (path.empty()) return std::string(windowsName) + ": not a name in the game directory";
+  std::error_code error;
+  const auto status = std::filesystem::symlink_status(path, error);
+  if (error || status.type() == std::filesystem::file_type::not_found) return {};
+  if (status.type() == std::filesystem::file_type::directory) return path.string() + " is a folder, not a file";
+  if (!std::filesystem::remove(path, error) && error) return path.string() + " cannot be removed: " + error.message();
+  return {};
+}
+
 }  // namespace liege

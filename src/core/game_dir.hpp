@@ -68,6 +68,10 @@ class GameDir {
   // leads nowhere.
   bool Exists(std::string_view windowsName) const;
 
+  // Removes a file (or a link, never what it leads to). A name where nothing
+  // stands is no fault; a folder is left alone. Returns "" or a message.
+  std::string RemoveFile(std::string_view windowsName) const;
+
   // Removes the temporary files an interrupted replacement left in a folder
   // ("\" is the game directory itself): regular files of their name only, never
   // through a link, and none that another copy of the game is still writing.
