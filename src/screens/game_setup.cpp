@@ -21,8 +21,8 @@
 namespace liege {
 namespace {
 
-constexpr std::array<ScreenId, 6> kStillToCome{ScreenId::Realm,  ScreenId::Diplo,      ScreenId::TradingPost,
-                                               ScreenId::Leader, ScreenId::Objectives, ScreenId::Movie};
+constexpr std::array<ScreenId, 8> kStillToCome{ScreenId::Realm,  ScreenId::Diplo,      ScreenId::TradingPost,
+                                               ScreenId::Leader, ScreenId::Objectives, ScreenId::Movie, ScreenId::Results, ScreenId::Siege};
 
 }  // namespace
 
