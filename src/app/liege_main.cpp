@@ -30,6 +30,9 @@ std::filesystem::path ProgramDirectory(const char* argv0) {
 int RunConsole(const std::filesystem::path& dir, std::optional<std::uint64_t> seed, int dotsPerInch,
                const std::string& script) {
   liege::NullServices services;
+  // The console's battles are fought by the real battle program, without a window.
+  liege::Programs programs;
+  services.programs = &programs;
   services.dotsPerInch = dotsPerInch;
   services.soundOutputs = 1;  // sounds are reported as events
   liege::Game game(liege::GameDir(dir), services, seed);
@@ -39,7 +42,9 @@ int RunConsole(const std::filesystem::path& dir, std::optional<std::uint64_t> se
   std::istream& in = script.empty() ? std::cin : file;
   liege::ConsoleDriver driver(game, std::cout, in);
   services.onSound = [&driver](const std::string& sound) { driver.Event({{"event", "sound"}, {"file", std::filesystem::path(sound).filename().string()}}); };
-  services.onStart = [&driver](const std::string& program) { driver.Event({{"event", "start"}, {"program", program}}); };
+  services.onStart = [&driver](const std::string& program) {
+    driver.Event({{"event", "start"}, {"program", std::filesystem::path(program).filename().string()}});
+  };
   const liege::StartupReport report = liege::StartGame(game);
   for (const std::string& warning : report.warnings) driver.Event({{"event", "warning"}, {"message", warning}});
   if (report.ended) {

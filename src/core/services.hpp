@@ -42,6 +42,9 @@ class Services {
   // Whether a program started here still runs, after waiting up to `wait` for
   // it to end.
   virtual bool ProgramRunning(ProgramId, std::chrono::milliseconds = {}) { return false; }
+  // Hides the game's window while another program of the game has the
+  // screen (a battle), and shows it again.
+  virtual void ShowGameWindow(bool) {}
   // No window: the console and the tests. Programs started are asked to run
   // without one too.
   virtual bool Headless() const { return true; }

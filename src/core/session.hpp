@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/battle_files.hpp"
+#include "core/services.hpp"
 #include "core/game_state.hpp"
 #include "core/map_layout.hpp"
 #include "core/numbers.hpp"
@@ -109,6 +110,8 @@ struct Session {
   // The season the last battle was fought in, which a battle keeps when the
   // settings tell battles not to follow the county's season.
   Byte BattleSeason = 0;
+  // The battle program at work, while the level waits for its result.
+  ProgramId BattleProgram = 0;
   // The foreign army an encounter on the map offers battle against: the entry
   // of the outlaws' table (1..5), or a rival lord's army (7..11).
   Byte AttackingEnemyArmy = 0;

@@ -1,6 +1,7 @@
 #include "rivals/message_answers.hpp"
 
 #include "core/messages.hpp"
+#include "war/battle_handoff.hpp"
 
 namespace liege {
 namespace {
@@ -89,8 +90,17 @@ void AnswerMessage(World& game, int mode, bool ok) {
       break;
     case kMsgWarOnRival1: ConfirmWar(game, s.Rival1AttackTimer, ok); break;
     case kMsgWarOnRival2: ConfirmWar(game, s.Rival2AttackTimer, ok); break;
-    // The battles offered at a waypoint and at the rivals' seats start through
-    // the battle hand-off, which is not part of the game yet.
+    case kMsgOfferedBattle:
+      if (ok) StartOfferedBattle(game, kOfferedFieldBattle);
+      break;
+    case kMsgOfferedBattle + 1:  // the siege of the first rival's seat
+    case kMsgOfferedBattle + 2:  // of the second's
+      if (ok) LaySiege(game, mode == kMsgOfferedBattle + 1 ? 1 : 2);
+      break;
+    case kMsgOfferedBattle + 3:  // the storm of the first rival's castle
+    case kMsgStormSeat2:
+      if (ok) StormRivalSeat(game, mode == kMsgStormSeat2 ? 2 : 1);
+      break;
     default: break;
   }
 }

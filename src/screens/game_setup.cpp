@@ -11,6 +11,7 @@
 #include "screens/war/guard_screen.hpp"
 #include "screens/screen_support.hpp"
 #include "screens/war/army_screen.hpp"
+#include "screens/war/battle_watch.hpp"
 #include "screens/war/camp_screens.hpp"
 
 #include <algorithm>
@@ -50,6 +51,7 @@ void RegisterScreens(Game& game) {
   RegisterCountyWorksScreens(game);
   RegisterGuardScreen(game);
   RegisterArmyScreens(game);
+  RegisterBattleWatch(game);
   RegisterCampScreens(game);
   for (const ScreenId screen : ScreensUnaccountedFor(game))
     std::fprintf(stderr, "liege: the screen %s is neither built nor listed as still to come\n",

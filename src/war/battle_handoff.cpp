@@ -175,16 +175,19 @@ bool StartOfferedBattle(World& world, int kind) {
   BattleCall call;
   call.ownArmy = s.SelectedArmy;
   call.enemy = enemy;
-  if (kind == 2) {
-    constexpr std::array<const char*, 5> kStages{"keep1", "bailey1", "fort1", "stronghold1", "castle1"};
-    const auto stage = std::find(s.Rival1.Seat.begin(), s.Rival1.Seat.end(), true);
-    if (stage == s.Rival1.Seat.end()) return false;
-    call.baseMap = kStages[static_cast<std::size_t>(stage - s.Rival1.Seat.begin())];
+  if (kind == kOfferedStormRival1 || kind == kOfferedStormRival2) {
+    // The castle stage that stands gives the battlefield: "keep1" .. "castle1".
+    const LordRecord& rival = kind == kOfferedStormRival1 ? s.Rival1 : s.Rival2;
+    constexpr std::array<const char*, 5> kStages{"keep", "bailey", "fort", "stronghold", "castle"};
+    const auto stage = std::find(rival.Seat.begin(), rival.Seat.end(), true);
+    if (stage == rival.Seat.end()) return false;
+    call.baseMap = std::string(kStages[static_cast<std::size_t>(stage - rival.Seat.begin())]) +
+                   (kind == kOfferedStormRival1 ? "1" : "2");
     call.variant = 1;
-    call.enemyMorale = s.Rival1.Moral;
+    call.enemyMorale = rival.Moral;
     return PrepareBattle(world, call).empty();
   }
-  if (kind != 1) return false;
+  if (kind != kOfferedFieldBattle) return false;
   ForeignArmyTable& t = s.OutlawArmies;
   const auto militia = [&t](Integer ninth, Integer tenth) {
     t.Soldiers[8][0] = ninth;
@@ -223,6 +226,30 @@ bool StartOfferedBattle(World& world, int kind) {
   }
   call.enemyMorale = static_cast<Single>(Int(world.rng.Next() * 30 + 20));
   return PrepareBattle(world, call).empty();
+}
+
+Byte RivalGate(int rival) { return rival == 1 ? 63 : 0; }
+
+void LaySiege(World& world, int rival) {
+  GameState& s = world.state;
+  const int army = s.SelectedArmy;
+  const Long hundreds = army >= 1 && army <= kArmies ? Int(s.ArmySize[static_cast<std::size_t>(army - 1)] / 100.0) : 0;
+  const Byte seasons = hundreds <= 10 ? 6 : hundreds <= 20 ? 4 : hundreds <= 30 ? 3 : 2;
+  (rival == 1 ? s.Rival1Siege : s.Rival2Siege) = seasons;
+}
+
+bool StormRivalSeat(World& world, int rival) {
+  GameState& s = world.state;
+  const Byte gate = RivalGate(rival);
+  if (gate == 0) return false;
+  for (int army = 1; army <= kArmies; ++army) {
+    const auto a = static_cast<std::size_t>(army - 1);
+    if (!s.ArmyExists[a] || s.ArmyState[a] != gate) continue;
+    s.SelectedArmy = static_cast<Byte>(army);
+    world.session.AttackingEnemyArmy = rival == 1 ? kEnemyRival1ArmyA : kEnemyRival2ArmyA;
+    return StartOfferedBattle(world, rival == 1 ? kOfferedStormRival1 : kOfferedStormRival2);
+  }
+  return false;
 }
 
 }  // namespace liege

@@ -53,7 +53,24 @@ std::string PrepareBattle(World& world, const BattleCall& call);
 
 // A battle offered on the map and accepted in the message box: kind 1 against
 // `AttackingEnemyArmy` (a band, rebels, the cave, the ruins), kind 2 the storm
-// of the first rival's castle. False when the offer names no battle.
+// of the first rival's castle, kind 3 of the second's. False when the offer
+// names no battle.
+constexpr int kOfferedFieldBattle = 1;
+constexpr int kOfferedStormRival1 = 2;
+constexpr int kOfferedStormRival2 = 3;
 bool StartOfferedBattle(World& world, int kind);
+
+// The waypoint before each rival's gate where the lord's armies lay siege: 63
+// for the first rival; the second's castle lies off this county's roads (0).
+Byte RivalGate(int rival);
+
+// The lord lays siege to rival 1's or 2's seat with the chosen army: the
+// bigger the army, the sooner the storm (6 seasons up to 1000 soldiers, 4 up
+// to 2000, 3 up to 3000, else 2).
+void LaySiege(World& world, int rival);
+
+// The storm of rival 1's or 2's castle, led by the first of the lord's armies
+// at its gate. False when none stands there.
+bool StormRivalSeat(World& world, int rival);
 
 }  // namespace liege

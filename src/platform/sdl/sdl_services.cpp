@@ -208,6 +208,17 @@ ProgramId SdlServices::StartProgram(const std::string& file, const std::vector<s
   return programs_.Start(file, arguments);
 }
 
+void SdlServices::ShowGameWindow(bool shown) {
+  SDL_Window* window = SDL_GL_GetCurrentWindow();
+  if (!window) return;
+  if (shown) {
+    SDL_ShowWindow(window);
+    SDL_RaiseWindow(window);
+  } else {
+    SDL_HideWindow(window);
+  }
+}
+
 bool SdlServices::ProgramRunning(ProgramId id, std::chrono::milliseconds wait) { return programs_.Running(id, wait); }
 
 }  // namespace liege::sdl

@@ -34,6 +34,7 @@ class SdlServices final : public Services {
   ProgramId StartProgram(const std::string& file, const std::vector<std::string>& arguments) override;
   bool ProgramRunning(ProgramId id, std::chrono::milliseconds wait) override;
   bool Headless() const override { return false; }
+  void ShowGameWindow(bool shown) override;
 
   // The file a channel holds ready to play; empty when none.
   std::string ReadyFile(SoundChannel channel) const;
