@@ -218,7 +218,7 @@ void ShowBattleResults(Game& game, const BattleReport& report) {
 
 // ---- The siege of a rival's castle.
 
-SiegeFrm::SiegeFrm(Game& game) : Form("SiegeFrm", 600, 440), game_(game) {
+SiegeFrm::SiegeFrm(Game& game) : Form("SiegeFrm", 600, 412), game_(game) {
   art = "parchment";
   Add("TitleLbl", Kind::Label, {24, 14, 400, 34});
   Add("LordLbl", Kind::Label, {24, 54, 400, 28});
@@ -234,10 +234,11 @@ SiegeFrm::SiegeFrm(Game& game) : Form("SiegeFrm", 600, 440), game_(game) {
     Add(ArmySoldiersLabel(army), Kind::Label, {380, y + 2, 170, 30}).art = "icon.people";
   }
 
-  Add("Helper", Kind::Label, {24, 340, 552, 28});
-  Add("Okanibtn2", Kind::Button, {24, 380, 150, 40});
-  Add("Okanibtn3", Kind::Button, {186, 380, 150, 40});
-  Add("OkAniBtn", Kind::Button, {456, 380, 120, 40});
+  // Said in the empty list when no army stands at the gate.
+  Add("Helper", Kind::Label, {44, 176, 512, 34});
+  Add("Okanibtn2", Kind::Button, {24, 352, 150, 40});
+  Add("Okanibtn3", Kind::Button, {186, 352, 150, 40});
+  Add("OkAniBtn", Kind::Button, {456, 352, 120, 40});
   On("Okanibtn2", EventKind::Click, [this](const ui::Event&) { Lead(); });
   On("Okanibtn3", EventKind::Click, [this](const ui::Event&) { Withdraw(); });
   On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { Close(); });
