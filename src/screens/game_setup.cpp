@@ -13,6 +13,7 @@
 #include "screens/war/army_screen.hpp"
 #include "screens/war/battle_watch.hpp"
 #include "screens/war/camp_screens.hpp"
+#include "screens/war/results_screens.hpp"
 
 #include <algorithm>
 #include <array>
@@ -22,8 +23,8 @@
 namespace liege {
 namespace {
 
-constexpr std::array<ScreenId, 8> kStillToCome{ScreenId::Realm,  ScreenId::Diplo,      ScreenId::TradingPost,
-                                               ScreenId::Leader, ScreenId::Objectives, ScreenId::Movie, ScreenId::Results, ScreenId::Siege};
+constexpr std::array<ScreenId, 6> kStillToCome{ScreenId::Realm,  ScreenId::Diplo,      ScreenId::TradingPost,
+                                               ScreenId::Leader, ScreenId::Objectives, ScreenId::Movie};
 
 }  // namespace
 
@@ -53,6 +54,7 @@ void RegisterScreens(Game& game) {
   RegisterArmyScreens(game);
   RegisterBattleWatch(game);
   RegisterCampScreens(game);
+  RegisterResultsScreens(game);
   for (const ScreenId screen : ScreensUnaccountedFor(game))
     std::fprintf(stderr, "liege: the screen %s is neither built nor listed as still to come\n",
                  std::string(ScreenName(screen)).c_str());

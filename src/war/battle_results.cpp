@@ -242,4 +242,23 @@ void RemoveBattleFiles(World& world) {
   for (std::string_view file : {kBattleSetupFile, kBattleResultFile}) world.dir.RemoveFile(file);
 }
 
+Byte SiegeGate(int rival) { return rival == 1 ? kRival1Gate : 0; }
+
+std::vector<int> ArmiesAtGate(const GameState& state, int rival) {
+  std::vector<int> armies;
+  const Byte gate = SiegeGate(rival);
+  if (gate == 0) return armies;
+  for (int army = 1; army <= kArmies; ++army) {
+    const auto a = static_cast<std::size_t>(army - 1);
+    if (state.ArmyExists[a] && state.ArmyState[a] == gate) armies.push_back(army);
+  }
+  return armies;
+}
+
+void WithdrawFromSiege(GameState& state, int rival) {
+  if (rival != 1 && rival != 2) return;
+  (rival == 1 ? state.Rival1Siege : state.Rival2Siege) = kNone;
+  if (const Byte gate = SiegeGate(rival); gate != 0) FallBackFromGate(state, gate);
+}
+
 }  // namespace liege

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/battle_files.hpp"
 #include "core/world.hpp"
@@ -43,7 +44,17 @@ BattleResultRead ReadBattleResult(World& world);
 // enemy fought, then the battle files are removed.
 void ApplyBattleOutcome(World& world, const BattleReport& report);
 
-// Removes the three battle files; a missing one is no fault.
+// Removes the battle files; a missing one is no fault.
 void RemoveBattleFiles(World& world);
+
+// The siege of a rival's castle (rival 1 or 2). The gate is the waypoint the
+// besiegers stand on; the second rival's castle has none on this county's
+// roads (0).
+Byte SiegeGate(int rival);
+// The lord's armies standing at the rival's gate, first army first.
+std::vector<int> ArmiesAtGate(const GameState& state, int rival);
+// The lord lifts the siege: it ends, and every army at the gate falls back
+// to the waypoint before it.
+void WithdrawFromSiege(GameState& state, int rival);
 
 }  // namespace liege

@@ -11,6 +11,7 @@
 #include "screens/economy/cutters_screen.hpp"
 #include "screens/economy/fields_screen.hpp"
 #include "screens/screen_support.hpp"
+#include "screens/war/results_screens.hpp"
 #include "war/armies.hpp"
 
 namespace liege {
@@ -202,6 +203,9 @@ void Camp1Frm::AddMap() {
     if (FindMapObject(name))
       On(name, EventKind::Click, [this, name](const ui::Event&) { ShowObjectInformation(name); });
   }
+  // The siege camps before the rivals' castles open the siege screen.
+  On("SiegeImg2", EventKind::Click, [this](const ui::Event&) { OpenSiege(game_, 1); });
+  On("SiegeImg3", EventKind::Click, [this](const ui::Event&) { OpenSiege(game_, 2); });
   // Waypoints are shown only while they are a target of the selected army.
   for (const std::string& name : RequiredMapImages())
     if (name.starts_with("WalkTo")) {
