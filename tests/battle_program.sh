@@ -40,9 +40,24 @@ printf '1\r\n' > "$work/fight_status.qz"
 cmp -s "$work/first" "$work/Fight_out.qz" || fail "the same set-up gave another result"
 ls "$work" | grep -q '^\.liege-tmp' && fail "a temporary file was left behind"
 
+# The battle screen in a hidden window, when the window module is built: a
+# screenshot of the battle (this set-up asks for the outcome alone) and leaves the level's files alone.
+if [ -e "$(dirname "$battle")/liege-window.so" ]; then
+  printf 'tick 2\n' > "$work/script"
+  rm "$work/Fight_out.qz"
+  printf '1\r\n' > "$work/fight_status.qz"
+  SDL_VIDEODRIVER=offscreen "$battle" --game-dir "$work" --screenshot "$work/shot.png" --script "$work/script" \
+    || fail "the screenshot ended with $?"
+  [ "$(head -c 4 "$work/shot.png" | od -An -c | tr -d ' ')" = '211PNG' ] || fail "the screenshot is no PNG"
+  [ ! -e "$work/Fight_out.qz" ] || fail "a screenshot wrote a result"
+  printf 'click NoSuchBtn\n' > "$work/script"
+  if SDL_VIDEODRIVER=offscreen "$battle" --game-dir "$work" --screenshot "$work/shot.png" --script "$work/script" \
+    2> /dev/null; then fail "a script clicking nothing was taken"; fi
+fi
+
 # A set-up cut short by one byte.
 setup | head -c -1 > "$work/Fight_in.qz"
-rm "$work/Fight_out.qz"
+rm -f "$work/Fight_out.qz"
 printf '1\r\n' > "$work/fight_status.qz"
 if "$battle" --headless --game-dir "$work" 2> "$work/stderr"; then fail "a damaged set-up was fought"; fi
 [ "$(wc -l < "$work/stderr")" = 1 ] || fail "the reason is not one line: $(cat "$work/stderr")"

@@ -1,11 +1,16 @@
 // The battle program's fight: the ground read from the map, the balance of the
-// level's match-ups, and the promises the result file makes to the level.
+// level's match-ups, the promises the result file makes to the level; and the
+// battle screen that plays it back.
 #include "battle/fight.hpp"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "art/sprites.hpp"
+#include "battle/battle_screen.hpp"
 
 #include "core/new_level.hpp"
 
@@ -249,6 +254,135 @@ TEST(BattleResultFile, AnArmyWithNobodyToFightKeepsTheField) {
   EXPECT_EQ(alone.rounds.size(), 1u);
   const Fight empty = FightOf(Battle("field1", 0, {Army(0, 30, {}), Army(1, 30, {1})}));
   EXPECT_FALSE(empty.result.won);
+}
+
+}  // namespace
+}  // namespace liege::battle
+
+// The battle screen, clicked without a window.
+namespace liege::battle {
+namespace {
+
+struct ScreenFixture {
+  BattleSetup setup = Battle("field2", 0, {Army(0, 30, {60, 0, 50, 31}), Army(1, 30, {60, 0, 90, 20})});
+  Fight fight = FightOf(setup);
+  ui::Timers timers;
+  int continued = 0;
+
+  std::unique_ptr<BattleFrm> Open(bool atOnce = false) {
+    auto form = std::make_unique<BattleFrm>(setup, fight, timers, atOnce);
+    form->onContinue = [this] { ++continued; };
+    return form;
+  }
+  std::string Text(BattleFrm& form, const char* control) { return form[control].Utf8(); }
+};
+
+TEST(BattleScreen, PlaysTheFightBackRoundByRoundThenShowsTheOutcome) {
+  ScreenFixture f;
+  auto form = f.Open();
+  ASSERT_GT(f.fight.rounds.size(), 3u);
+  EXPECT_EQ(form->ShownRound(), 0);
+  EXPECT_EQ(f.Text(*form, "Army0Lbl"), "Ist Crusade: 141 of 141 standing, 0 fallen");
+  EXPECT_FALSE(form->OutcomeShown());
+  EXPECT_TRUE(f.timers.IsEnabled("BattleTimer"));
+
+  int ticks = 0;
+  while (!form->OutcomeShown() && f.timers.Fire("BattleTimer")) {
+    ++ticks;
+    const int standing = f.fight.rounds[static_cast<std::size_t>(form->ShownRound())].armies[1].Soldiers();
+    EXPECT_NE(f.Text(*form, "Army1Lbl").find(std::to_string(standing) + " of 170"), std::string::npos);
+  }
+  // One tick a round, and one more for the outcome.
+  EXPECT_EQ(ticks, static_cast<int>(f.fight.rounds.size()));
+  EXPECT_FALSE(f.timers.IsEnabled("BattleTimer"));
+  EXPECT_EQ(form->Dispatch({ui::EventKind::Click, "ContinueBtn", 0, {}}), ui::Refusal::None);
+  EXPECT_EQ(f.continued, 1);
+  EXPECT_TRUE(form->Closed());
+}
+
+TEST(BattleScreen, ResolveNowShowsWhatTheResultFileSays) {
+  ScreenFixture f;
+  auto form = f.Open();
+  f.timers.Fire("BattleTimer");
+  EXPECT_EQ(form->Dispatch({ui::EventKind::Click, "ResolveBtn", 0, {}}), ui::Refusal::None);
+  EXPECT_TRUE(form->OutcomeShown());
+  EXPECT_EQ(form->ShownRound(), static_cast<int>(f.fight.rounds.size()) - 1);
+  EXPECT_EQ((*form)["OutcomeFrm"].Utf8(), f.fight.result.won ? "Victory" : "Defeat");
+  EXPECT_EQ(f.Text(*form, "OwnDeadLbl"), "Our dead: " + std::to_string(f.fight.result.ownDead));
+  EXPECT_EQ(f.Text(*form, "EnemyDeadLbl"), "Enemy dead: " + std::to_string(f.fight.result.enemyDead) + " of 170");
+  // The battle is decided: only Continue is left to press.
+  EXPECT_EQ(form->Dispatch({ui::EventKind::Click, "FasterBtn", 0, {}}), ui::Refusal::Disabled);
+}
+
+TEST(BattleScreen, WithAutoCalculationOnlyTheOutcomeIsShown) {
+  ScreenFixture f;
+  auto form = f.Open(true);
+  EXPECT_TRUE(form->OutcomeShown());
+  EXPECT_FALSE(f.timers.IsEnabled("BattleTimer"));
+  for (const char* hidden : {"ResolveBtn", "RoundLbl", "Troop0_0Img", "Troop1_2Img"})
+    EXPECT_FALSE((*form)[hidden].visible) << hidden;
+  // The read-outs under the field tell the end, not the start.
+  EXPECT_EQ(f.Text(*form, "Army0Lbl").find("141 of 141"), std::string::npos);
+}
+
+TEST(BattleScreen, TheSpeedControlSetsThePaceWithinItsSteps) {
+  ScreenFixture f;
+  auto form = f.Open();
+  const struct {
+    const char* button;
+    int speed;
+    bool slowerEnabled, fasterEnabled;
+  } steps[] = {
+      {"FasterBtn", 2, true, true}, {"FasterBtn", 3, true, false}, {"SlowerBtn", 2, true, true},
+      {"SlowerBtn", 1, true, true}, {"SlowerBtn", 0, false, true},
+  };
+  for (const auto& s : steps) {
+    form->Dispatch({ui::EventKind::Click, s.button, 0, {}});
+    EXPECT_EQ(form->Speed(), s.speed);
+    EXPECT_EQ(f.timers.Find("BattleTimer")->intervalMs, BattleFrm::kSpeeds[s.speed]);
+    EXPECT_EQ((*form)["SlowerBtn"].enabled, s.slowerEnabled);
+    EXPECT_EQ((*form)["FasterBtn"].enabled, s.fasterEnabled);
+  }
+}
+
+TEST(BattleScreen, TheFieldAndTheTroopsAreNamedForThePainter) {
+  BattleSetup storm;
+  storm.mapName = "\\level7\\fort1_low_winter.cbf";
+  storm.variant = 1;
+  EXPECT_EQ(GroundArt(ReadBattlefield(storm), false), "battle.ground.castle.3.r.w");
+  storm.variant = 0;
+  EXPECT_EQ(GroundArt(ReadBattlefield(storm), true), "battle.ground.castle.3.l.w");
+  storm.mapName = "cave1";
+  EXPECT_EQ(GroundArt(ReadBattlefield(storm), false), "battle.ground.cave.0.n.a");
+  // Long colours are red + 256 x green + 65536 x blue.
+  EXPECT_EQ(TroopArt(kCavalry, 0x0000FFFF, 7, false), "battle.troop.5.ffff00.7.l");
+  EXPECT_EQ(BannerArt(0x00FF0000), "battle.banner.0000ff");
+}
+
+double Coverage(const art::Image& image) {
+  double covered = 0;
+  for (std::uint32_t px : image.pixels) covered += art::Alpha(px) / 255.0;
+  return covered / static_cast<double>(image.pixels.size());
+}
+
+double Brightness(const art::Image& image) {
+  double sum = 0;
+  for (std::uint32_t px : image.pixels) sum += art::Red(px) + art::Green(px) + art::Blue(px);
+  return sum / (3 * 255.0 * static_cast<double>(image.pixels.size()));
+}
+
+TEST(BattleScreen, ThePainterDrawsTheFieldAndAsManySoldiersAsAsked) {
+  const art::Image autumn = art::PaintSprite("battle.ground.field.0.n.a", 200, 104);
+  const art::Image snow = art::PaintSprite("battle.ground.field.0.n.w", 200, 104);
+  EXPECT_GT(Coverage(autumn), 0.99);
+  EXPECT_GT(Brightness(snow), Brightness(autumn) + 0.2);
+  const art::Image few = art::PaintSprite(TroopArt(kSwordsmen, 0x000000FF, 2, true), 210, 90);
+  const art::Image many = art::PaintSprite(TroopArt(kSwordsmen, 0x000000FF, 20, true), 210, 90);
+  const art::Image unknown = art::PaintSprite("battle.troop", 210, 90);
+  EXPECT_GT(Coverage(few), 0.01);
+  EXPECT_GT(Coverage(many), 3 * Coverage(few));
+  EXPECT_NE(few.pixels, unknown.pixels);
+  EXPECT_EQ(Coverage(art::PaintSprite(TroopArt(kSwordsmen, 0x000000FF, 0, true), 210, 90)), 0);
 }
 
 }  // namespace

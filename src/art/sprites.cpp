@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "art/battle_art.hpp"
 #include "art/canvas.hpp"
 #include "art/noise.hpp"
 
@@ -1450,6 +1451,7 @@ const std::map<std::string, Entry, std::less<>>& Catalogue() {
 Image PaintSprite(std::string_view art, int width, int height) {
   if (width < 1 || height < 1 || width > 4096 || height > 4096) return {};
   Canvas canvas(width, height);
+  if (art.starts_with("battle.") && PaintBattlePicture(art, canvas)) return canvas.ToImage();
   const auto& catalogue = Catalogue();
   if (const auto it = catalogue.find(art); it != catalogue.end()) {
     it->second.paint(canvas);

@@ -31,7 +31,7 @@
 namespace liege::battle {
 
 // The soldier kinds in battle order, the order of the battle files.
-enum Kind : int {
+enum SoldierKind : int {
   kArchers = 0,
   kHalberdiers,
   kMacemen,
