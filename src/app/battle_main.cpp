@@ -4,7 +4,8 @@
 //
 //   liege-battle                          the battle in a window, when there is a display
 //   liege-battle --headless               resolved at once, no window
-//   liege-battle --game-dir DIR           another game directory (default: the current one)
+//   liege-battle --game-dir DIR           another game directory (default: the current one,
+//                                         or the program's own when only that holds a set-up)
 //   liege-battle --screenshot P [--script F]  runs F (click, rounds, resolve) in a
 //                                         hidden window and writes the last frame to P
 #include <dlfcn.h>
@@ -72,7 +73,13 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingFile);
   CLI11_PARSE(app, argc, argv);
 
-  const liege::GameDir dir(gameDir.empty() ? std::filesystem::current_path() : std::filesystem::path(gameDir));
+  // The level may start the program from elsewhere: without a set-up in the
+  // current directory, the game directory the program is laid out in is used.
+  std::filesystem::path root = gameDir.empty() ? std::filesystem::current_path() : std::filesystem::path(gameDir);
+  if (gameDir.empty() && !liege::GameDir(root).Exists(liege::kBattleSetupFile) &&
+      liege::GameDir(ProgramDirectory(argv[0])).Exists(liege::kBattleSetupFile))
+    root = ProgramDirectory(argv[0]);
+  const liege::GameDir dir(root);
   const liege::battle::SetupRead read = liege::battle::ReadSetup(dir);
   if (!read.setup) {
     std::fprintf(stderr, "liege-battle: %s\n", read.error.c_str());

@@ -417,8 +417,9 @@ void PaintTroop(Canvas& c, int kind, Color coat, int figures, bool right) {
     const float y = top + size + static_cast<float>(r) * size * rowStep;
     const float stagger = r % 2 ? size * aspect * 0.5f : 0;
     for (int k = 0; k < inRow && drawn < figures; ++k, ++drawn) {
+      // The files fill from the front, the side the soldiers face.
       float x = size * aspect * 0.55f + stagger + static_cast<float>(k) * size * aspect;
-      if (!right) x = w - x;
+      if (right) x = w - x;
       x = std::clamp(x, size * aspect * 0.4f, w - size * aspect * 0.4f);
       Soldier s(c, {x, y}, mounted ? size * 0.8f : size * 0.82f, right ? 1.0f : -1.0f, coat);
       if (mounted) s.Mounted(kind);

@@ -19,8 +19,9 @@ constexpr int kMargin = 28;
 // those behind the line, the bows, the line itself.
 constexpr int kSupportRank = 70, kBowRank = 110, kLineRank = 210;
 constexpr int kRankGap = 12;
-// How far the line closes on the enemy in each round of melee, at most twice.
-constexpr int kAdvance = 44;
+// How far the line closes on the enemy in each round of melee, at most twice:
+// then the two lines touch in the middle of the field.
+constexpr int kAdvance = 27;
 // A broken army falls back this far.
 constexpr int kRetreat = 56;
 // Soldiers in the largest block's picture.
@@ -114,15 +115,21 @@ BattleFrm::BattleFrm(const BattleSetup& setup, const Fight& fight, ui::Timers& t
   DrawUp();
 
   // The armies' read-outs: the player's side on the left, the others on the right.
-  int leftRow = 0, rightRow = 0;
+  // Three armies in a column leave room for one line each.
+  int leftRow = 0, rightRow = 0, leftCount = 0;
+  for (std::size_t a = 0; a < setup.armies.size(); ++a) leftCount += OnPlayerSide(a) ? 1 : 0;
+  const int rightCount = static_cast<int>(setup.armies.size()) - leftCount;
   for (std::size_t a = 0; a < setup.armies.size(); ++a) {
     const bool left = OnPlayerSide(a);
+    const bool crowded = (left ? leftCount : rightCount) > 2;
     const int row = left ? leftRow++ : rightRow++;
-    const int x = left ? 24 : 524, y = 576 + row * 54;
+    const int x = left ? 24 : 524, y = 576 + row * (crowded ? 38 : 54);
     const std::string n = std::to_string(a);
     Add("Banner" + n + "Img", Kind::Image, {x, y, 28, 32}).art = BannerArt(setup.armies[a].colour);
     Add("Army" + n + "Lbl", Kind::Label, {x + 34, y, 440, 28});
-    Add("Army" + n + "InfoLbl", Kind::Label, {x + 34, y + 27, 440, 22}).SetPlain(SpiritText(setup.armies[a]));
+    Control& info = Add("Army" + n + "InfoLbl", Kind::Label, {x + 34, y + 27, 440, 22});
+    info.SetPlain(SpiritText(setup.armies[a]));
+    info.visible = !crowded;
   }
 
   Add("RoundLbl", Kind::Label, {24, 704, 400, 36});
@@ -238,7 +245,9 @@ void BattleFrm::ShowRound(int round) {
     const double alive = army.alive[static_cast<std::size_t>(b.kind)];
     const int figures = alive < 0.5 ? 0 : static_cast<int>(std::ceil(alive / perFigure_));
     c.art = figures > 0 ? TroopArt(b.kind, setup_.armies[b.army].colour, figures, left) : "";
-    int shift = RankOf(b.kind) == Rank::Line ? melee * kAdvance : 0;
+    // Those on the walls wait for the stormers.
+    const bool onWalls = fight_.field.castleStage > 0 && (fight_.field.storm != left);
+    int shift = RankOf(b.kind) == Rank::Line && !onWalls ? melee * kAdvance : 0;
     if (army.broken) shift = -kRetreat;
     c.rect = b.home;
     c.rect.x += left ? shift : -shift;
@@ -249,7 +258,8 @@ void BattleFrm::ShowRound(int round) {
     const int sent = Sent(army), standing = now.armies[a].Soldiers();
     Control& label = (*this)["Army" + std::to_string(a) + "Lbl"];
     label.SetPlain(ArmyName(army, a) + ": " + std::to_string(standing) + " of " + std::to_string(sent) + " standing, " +
-                   std::to_string(sent - standing) + " fallen" + (now.armies[a].broken ? " - fled" : ""));
+                   std::to_string(sent - standing) + " fallen" +
+                   (!now.armies[a].broken ? "" : standing > 0 ? " - routed" : " - none left"));
     label.tone = now.armies[a].broken ? ui::Tone::Warning : ui::Tone::Normal;
   }
   const int last = static_cast<int>(fight_.rounds.size()) - 1;
