@@ -269,15 +269,18 @@ class Battle {
   }
 
   int Winner() const {
-    for (int side : sides_)
-      if (StandingSides() == 1 && SideStanding(side)) return side;
-    // No one stands, or the day ran out: the side with the greater share of its strength keeps the field.
+    // The one side left standing; if none or several stand when the day ends,
+    // the side (of those standing, if any) with the greater share of its
+    // strength still alive keeps the field: the wall holders on a tie, else
+    // not the player.
+    const bool anyStanding = StandingSides() > 0;
     int best = -1;
     double bestShare = -1;
     for (int side : sides_) {
+      if (anyStanding && !SideStanding(side)) continue;
       double alive = 0, sent = 0;
       for (std::size_t a = 0; a < setup_.armies.size(); ++a)
-        if (setup_.armies[a].side == side && !fight_.rounds.back().armies[a].broken) {
+        if (setup_.armies[a].side == side) {
           alive += Total(fight_.rounds.back().armies[a].alive);
           sent += sent_[a];
         }
