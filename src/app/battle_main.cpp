@@ -6,7 +6,7 @@
 //   liege-battle --headless               resolved at once, no window
 //   liege-battle --game-dir DIR           another game directory (default: the current one,
 //                                         or the program's own when only that holds a set-up)
-//   liege-battle --screenshot P [--script F]  runs F (click, rounds, resolve) in a
+//   liege-battle --screenshot P [--script F]  runs F (tick N, click CONTROL) in a
 //                                         hidden window and writes the last frame to P
 #include <dlfcn.h>
 
@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingDirectory);
   app.add_flag("--headless", headless, "Resolve the battle at once, without a window");
   app.add_option("--screenshot", screenshot, "Play the script in a hidden window and save the last frame as a PNG");
-  app.add_option("--script", script, "Commands for the screenshot: click CONTROL, rounds N, resolve")
+  app.add_option("--script", script, "Commands for the screenshot: tick N (rounds), click CONTROL")
       ->check(CLI::ExistingFile);
   CLI11_PARSE(app, argc, argv);
 
