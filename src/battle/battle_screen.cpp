@@ -11,9 +11,8 @@ using ui::EventKind;
 using ui::Kind;
 using ui::Rect;
 
-// The field on the screen, and the halves the two camps draw up in.
+// The field on the screen; each camp draws up in its half.
 constexpr Rect kField{12, 46, 1000, 520};
-constexpr int kHalf = 500;
 constexpr int kMargin = 28;
 // The widest block a kind takes, and the ranks of a camp from the back:
 // those behind the line, the bows, the line itself.
