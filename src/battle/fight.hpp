@@ -111,8 +111,8 @@ Fight FightBattle(const BattleSetup& setup, std::uint64_t seed);
 inline constexpr int kMostRounds = 24;
 inline constexpr int kVolleys = 2;
 
-// The side of each army is its side byte; the player's side is army 0's.
-// An army's soldiers, rounded as the result file holds them.
+// A kind's soldiers left, rounded as the result file holds them: never below
+// nothing, never more than were sent.
 Integer Survivors(double alive, Integer sent);
 
 // An army's spirit: its morale with a warlord's and the monks' share, and what
