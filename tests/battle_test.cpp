@@ -11,6 +11,8 @@
 
 #include "art/sprites.hpp"
 #include "battle/battle_screen.hpp"
+#include "battle/hand_over.hpp"
+#include "test_support.hpp"
 
 #include "core/new_level.hpp"
 
@@ -359,6 +361,11 @@ TEST(BattleScreen, TheFieldAndTheTroopsAreNamedForThePainter) {
   EXPECT_EQ(BannerArt(0x00FF0000), "battle.banner.0000ff");
 }
 
+std::vector<std::uint8_t> PackStatus(const std::string& digit) {
+  const std::string text = digit + "\r\n";
+  return {text.begin(), text.end()};
+}
+
 double Coverage(const art::Image& image) {
   double covered = 0;
   for (std::uint32_t px : image.pixels) covered += art::Alpha(px) / 255.0;
@@ -383,6 +390,52 @@ TEST(BattleScreen, ThePainterDrawsTheFieldAndAsManySoldiersAsAsked) {
   EXPECT_GT(Coverage(many), 3 * Coverage(few));
   EXPECT_NE(few.pixels, unknown.pixels);
   EXPECT_EQ(Coverage(art::PaintSprite(TroopArt(kSwordsmen, 0x000000FF, 0, true), 210, 90)), 0);
+}
+
+// The hand-over on a scratch game directory.
+TEST(BattleHandOver, TheStatusFollowsOnlyAWrittenResult) {
+  test::TempDir dir;
+  const GameDir game(dir.Path());
+  const BattleSetup setup = Battle("field2", 0, {Army(0, 30, kFiveHundred), Army(1, 30, kRivalArmyA)});
+  test::WriteBytes(dir.Path() / "Fight_in.qz", PackBattleSetup(setup));
+  test::WriteText(dir.Path() / "fight_status.qz", "1\r\n");
+  const SetupRead read = ReadSetup(game);
+  ASSERT_TRUE(read.setup) << read.error;
+  EXPECT_EQ(*read.setup, setup);
+  const BattleResult result = FightBattle(*read.setup, SeedOf(read.bytes)).result;
+
+  // A folder where the result belongs: no result, and the status stays 1.
+  std::filesystem::create_directory(dir.Path() / "Fight_out.qz");
+  EXPECT_NE(WriteOutcome(game, result), "");
+  EXPECT_EQ(test::ReadBytes(dir.Path() / "fight_status.qz"), PackStatus("1"));
+
+  std::filesystem::remove(dir.Path() / "Fight_out.qz");
+  EXPECT_EQ(WriteOutcome(game, result), "");
+  EXPECT_EQ(test::ReadBytes(dir.Path() / "fight_status.qz"), PackStatus("2"));
+  const auto back = UnpackBattleResult(test::ReadBytes(dir.Path() / "Fight_out.qz"), "Fight_out.qz");
+  ASSERT_TRUE(back.value) << back.error;
+  EXPECT_EQ(*back.value, result);
+}
+
+TEST(BattleHandOver, ASetUpThatCannotBeFoughtIsRefusedWithWhereAndWhy) {
+  test::TempDir dir;
+  const GameDir game(dir.Path());
+  EXPECT_NE(ReadSetup(game).error.find("Fight_in.qz: the file is missing"), std::string::npos);
+  std::vector<std::uint8_t> bytes = PackBattleSetup(Battle("field2", 0, {Army(0, 30, {1}), Army(1, 30, {1})}));
+  const struct {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    const char* error;
+  } cases[] = {
+      {"cut short", {bytes.begin(), bytes.end() - 1}, "Fight_in.qz, byte offset "},
+      {"larger than any set-up", std::vector<std::uint8_t>(kBattleFileLimit + 1, 0), "Fight_in.qz"},
+  };
+  for (const auto& c : cases) {
+    test::WriteBytes(dir.Path() / "Fight_in.qz", c.bytes);
+    const SetupRead read = ReadSetup(game);
+    EXPECT_FALSE(read.setup) << c.what;
+    EXPECT_NE(read.error.find(c.error), std::string::npos) << c.what << ": " << read.error;
+  }
 }
 
 }  // namespace
