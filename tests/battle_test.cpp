@@ -291,6 +291,12 @@ TEST(BattleScreen, PlaysTheFightBackRoundByRoundThenShowsTheOutcome) {
   int ticks = 0;
   while (!form->OutcomeShown() && f.timers.Fire("BattleTimer")) {
     ++ticks;
+    // Both camps have archers: the volleys fly both ways, then the lines clash.
+    const bool volley = form->ShownRound() <= kVolleys && !form->OutcomeShown();
+    EXPECT_EQ((*form)["VolleyImg"].visible, volley) << "round " << form->ShownRound();
+    if (volley) {
+      EXPECT_EQ((*form)["VolleyImg"].art, "battle.volley.b");
+    }
     const int standing = f.fight.rounds[static_cast<std::size_t>(form->ShownRound())].armies[1].Soldiers();
     EXPECT_NE(f.Text(*form, "Army1Lbl").find(std::to_string(standing) + " of 170"), std::string::npos);
   }

@@ -428,6 +428,35 @@ void PaintTroop(Canvas& c, int kind, Color coat, int figures, bool right) {
   }
 }
 
+// A volley in the air: arrows on their arcs over the middle of the field,
+// flying right (from the left camp), left, or both ways.
+void PaintVolley(Canvas& c, bool fromLeft, bool fromRight) {
+  const float w = static_cast<float>(c.Width()), h = static_cast<float>(c.Height());
+  const float len = std::max(6.0f, h * 0.045f);
+  Scatter scatter(5);
+  const auto arrow = [&](float x, float y, float dir, float tilt) {
+    const Vec2 along{dir * std::cos(tilt), std::sin(tilt)};
+    const Vec2 tail{x - along.x * len / 2, y - along.y * len / 2}, head{x + along.x * len / 2, y + along.y * len / 2};
+    c.StrokeLine(tail, head, std::max(1.0f, len * 0.09f), Rgb(0x3A2A1A, 0.9f));
+    const Vec2 side{-along.y, along.x};
+    c.FillPolygon({head + along * (len * 0.22f), head + side * (len * 0.12f), head - side * (len * 0.12f)}, kSteelDark);
+    c.StrokeLine(tail, tail - along * (len * 0.18f) + side * (len * 0.12f), std::max(0.8f, len * 0.06f), Rgb(0xE8DDC0));
+    c.StrokeLine(tail, tail - along * (len * 0.18f) - side * (len * 0.12f), std::max(0.8f, len * 0.06f), Rgb(0xE8DDC0));
+  };
+  for (const bool left : {true, false}) {
+    if (left ? !fromLeft : !fromRight) continue;
+    const float dir = left ? 1.0f : -1.0f;
+    for (int k = 0; k < 26; ++k) {
+      // Where on its arc the arrow is: rising on the shooters' side, falling on the enemy's.
+      const float t = scatter.Range(0.1f, 0.9f);
+      const float x = left ? w * t : w * (1 - t);
+      const float lane = scatter.Range(0.12f, 0.88f) * h;
+      const float y = lane - std::sin(t * 3.14159f) * h * 0.08f;
+      arrow(x, y, dir, (t - 0.5f) * 0.9f);
+    }
+  }
+}
+
 void PaintBanner(Canvas& c, Color cloth) {
   const float w = static_cast<float>(c.Width()), h = static_cast<float>(c.Height());
   const float pole = w * 0.18f;
@@ -457,6 +486,10 @@ bool PaintBattlePicture(std::string_view art, Canvas& canvas) {
   if (parts[1] == "troop" && parts.size() == 6) {
     PaintTroop(canvas, std::clamp(Number(parts[2], 3), 0, 13), Dyed(Colour(parts[3])), std::clamp(Number(parts[4], 0), 0, 400),
                parts[5] != "l");
+    return true;
+  }
+  if (parts[1] == "volley" && parts.size() == 3) {
+    PaintVolley(canvas, parts[2] == "l" || parts[2] == "b", parts[2] == "r" || parts[2] == "b");
     return true;
   }
   if (parts[1] == "banner" && parts.size() == 3) {

@@ -4,6 +4,8 @@
 //                                          the walls (l, r, n); a (autumn) or w (snow)
 //   battle.troop.KIND.RRGGBB.N.FACING      N small soldiers of a kind (battle order
 //                                          0..13) in a colour, facing r or l
+//   battle.volley.WHO                      arrows in the air, shot by the left camp (l),
+//                                          the right (r) or both (b)
 //   battle.banner.RRGGBB                   an army's banner
 #pragma once
 

@@ -112,6 +112,8 @@ BattleFrm::BattleFrm(const BattleSetup& setup, const Fight& fight, ui::Timers& t
   const bool playerHolds = fight.field.castleStage > 0 && !fight.field.storm;
   Add("FieldImg", Kind::Image, kField).art = GroundArt(fight.field, playerHolds);
   DrawUp();
+  // The arrows of a volley, over the middle of the field.
+  Add("VolleyImg", Kind::Image, {kField.x + 230, kField.y + 20, kField.w - 460, kField.h - 40}).visible = false;
 
   // The armies' read-outs: the player's side on the left, the others on the right.
   // Three armies in a column leave room for one line each.
@@ -170,7 +172,7 @@ BattleFrm::BattleFrm(const BattleSetup& setup, const Fight& fight, ui::Timers& t
     ShowRound(static_cast<int>(fight.rounds.size()) - 1);
     for (const Block& b : blocks_)
       (*this)["Troop" + std::to_string(b.army) + "_" + std::to_string(b.kind) + "Img"].visible = false;
-    for (const char* control : {"RoundLbl", "SlowerBtn", "SpeedLbl", "FasterBtn", "ResolveBtn"})
+    for (const char* control : {"RoundLbl", "SlowerBtn", "SpeedLbl", "FasterBtn", "ResolveBtn", "VolleyImg"})
       (*this)[control].visible = false;
     ShowOutcome();
   } else if (fight.rounds.size() <= 1) {
@@ -261,6 +263,16 @@ void BattleFrm::ShowRound(int round) {
                    (!now.armies[a].broken ? "" : standing > 0 ? " - routed" : " - none left"));
     label.tone = now.armies[a].broken ? ui::Tone::Warning : ui::Tone::Normal;
   }
+  // Who still has bows to loose in a volley.
+  bool leftShoots = false, rightShoots = false;
+  for (std::size_t a = 0; a < setup_.armies.size(); ++a)
+    for (int k = 0; k < kBattleKinds; ++k)
+      if (FiguresOf(k).ranged && !now.armies[a].broken && now.armies[a].alive[static_cast<std::size_t>(k)] >= 0.5)
+        (OnPlayerSide(a) ? leftShoots : rightShoots) = true;
+  Control& volley = (*this)["VolleyImg"];
+  volley.visible = now.kind == RoundKind::Volley && (leftShoots || rightShoots);
+  volley.art = std::string("battle.volley.") + (leftShoots && rightShoots ? "b" : leftShoots ? "l" : "r");
+
   const int last = static_cast<int>(fight_.rounds.size()) - 1;
   std::string what = "The armies draw up";
   if (now.kind == RoundKind::Volley) what = "Round " + std::to_string(shown_) + " of " + std::to_string(last) + ": the bows loose";
@@ -307,6 +319,7 @@ void BattleFrm::ShowOutcome() {
   for (const char* control : {"OutcomeFrm", "OutcomeLbl", "OwnDeadLbl", "EnemyDeadLbl", "ReturnLbl", "ContinueBtn"})
     (*this)[control].visible = true;
   for (const char* control : {"SlowerBtn", "FasterBtn", "ResolveBtn"}) (*this)[control].enabled = false;
+  (*this)["VolleyImg"].visible = false;
   (*this)["RoundLbl"].SetPlain("The battle is over" + after);
 }
 
