@@ -275,7 +275,9 @@ void BattleFrm::ShowRound(int round) {
 
   const int last = static_cast<int>(fight_.rounds.size()) - 1;
   std::string what = "The armies draw up";
-  if (now.kind == RoundKind::Volley) what = "Round " + std::to_string(shown_) + " of " + std::to_string(last) + ": the bows loose";
+  if (now.kind == RoundKind::Volley)
+    what = "Round " + std::to_string(shown_) + " of " + std::to_string(last) +
+           (leftShoots || rightShoots ? ": the bows loose" : ": the armies close in");
   if (now.kind == RoundKind::Melee) what = "Round " + std::to_string(shown_) + " of " + std::to_string(last) + ": the lines clash";
   (*this)["RoundLbl"].SetPlain(what);
 }
