@@ -8,7 +8,10 @@
 // OUT_DIR/fuzz_play:     the same saves;
 // OUT_DIR/fuzz_settings: start-up settings, in-game options and number files;
 // OUT_DIR/fuzz_loc:      a table number followed by a small .loc file, and by each
-//                        compiled text file of GAME_DIR when the build made them.
+//                        compiled text file of GAME_DIR when the build made them;
+// OUT_DIR/fuzz_battle_setup: battle set-ups: two armies in the field, a winter
+//                        storm with a reduced block, four sides.
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -17,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "core/battle_files.hpp"
 #include "core/new_level.hpp"
 #include "core/save_record.hpp"
 #include "core/settings.hpp"
@@ -162,6 +166,34 @@ bool LocSeeds(const fs::path& dir, const fs::path& gameDir) {
   return ok;
 }
 
+BattleArmyBlock SeedArmy(std::string name, Long colour, Byte side, Integer morale, Byte unitSet,
+                         std::array<Integer, kBattleKinds> counts) {
+  return BattleArmyBlock{std::move(name), colour, side, morale, unitSet, counts};
+}
+
+bool BattleSeeds(const fs::path& dir) {
+  BattleSetup field;
+  field.mapName = "\\level7\\field2.cbf";
+  field.armies = {SeedArmy("Ist Crusade", 0x0000FF00, 0, 30, 0, {60, 0, 50, 31}),
+                  SeedArmy("Enemy army", 0x000000FF, 1, 25, 0, {60, 0, 90, 20})};
+  bool ok = Write(dir / "gen-field", PackBattleSetup(field));
+
+  BattleSetup storm = field;
+  storm.mapName = "\\level7\\fort1_low_winter.cbf";
+  storm.variant = 1;
+  storm.autoCalculation = kAutoCalculation;
+  storm.armies = {SeedArmy("The Lions", 0x0000FF00, 0, 45, 0, {300, 100, 300, 200, 100, 50, 20, 10, 5, 5, 24, 30, 1, 5}),
+                  SeedArmy("Viking army", 0x000000FF, 1, 40, 1, {300, 0, 100, 97})};
+  ok &= Write(dir / "gen-winter-storm", PackBattleSetup(storm));
+
+  BattleSetup four = field;
+  four.mapName = "\\level7\\ruins1.cbf";
+  four.armies.push_back(SeedArmy("", 0x00FF0000, 2, 33, 0, {10, 10, 10, 10}));
+  four.armies.push_back(SeedArmy("", 0x0000FFFF, 3, 48, 1, {4000}));
+  ok &= Write(dir / "gen-four-sides", PackBattleSetup(four));
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -171,10 +203,10 @@ int main(int argc, char** argv) {
   }
   const fs::path out = argv[1];
   std::error_code ec;
-  for (const char* target : {"fuzz_save", "fuzz_play", "fuzz_settings", "fuzz_loc"})
+  for (const char* target : {"fuzz_save", "fuzz_play", "fuzz_settings", "fuzz_loc", "fuzz_battle_setup"})
     fs::create_directories(out / target, ec);
   // The saves seed both the reader and the seasons played on what it loads.
   const bool ok = SaveSeeds(out / "fuzz_save") && SaveSeeds(out / "fuzz_play") && SettingsSeeds(out / "fuzz_settings") &&
-                  LocSeeds(out / "fuzz_loc", argv[2]);
+                  LocSeeds(out / "fuzz_loc", argv[2]) && BattleSeeds(out / "fuzz_battle_setup");
   return ok ? 0 : 1;
 }

@@ -120,10 +120,11 @@ FrontEnd::~FrontEnd() {
   if (window_) SDL_DestroyWindow(window_);
 }
 
-void FrontEnd::Attach(Game& game, bool modalLoop) {
+void FrontEnd::Attach(Game& game, bool modalLoop, bool withCounty) {
   game_ = &game;
   modalLoop_ = modalLoop;
   if (modalLoop) game.screens.SetLoop(this);
+  if (!withCounty) return;
   // The county is read or painted on its own thread while the game starts up.
   MapLayout layout;
   std::vector<std::uint8_t> bytes;

@@ -55,8 +55,9 @@ class FrontEnd final : public ui::ModalLoop {
 
   // The game whose screens are shown. With `modalLoop` the front end runs the
   // game's modal screens (otherwise another loop does, such as the console
-  // driver for screenshots). The county map starts painting at once.
-  void Attach(Game& game, bool modalLoop);
+  // driver for screenshots). The county map starts painting at once, unless
+  // the screens shown have no county (the battle program).
+  void Attach(Game& game, bool modalLoop, bool withCounty = true);
   // The stage every screen is placed on: the main screen's size.
   void SetStage(int width, int height);
   // Checked now and then: lets go of finished programs the game started.
