@@ -153,6 +153,15 @@ TEST_F(Handoff, TheEdgesOfTheTables) {
   EXPECT_EQ(BuildBattleSetup(game, {"field1", 0, 2, 0, 1, 1, 0, 40}).season, 2);
 }
 
+TEST_F(Handoff, ARaidedVillageTakesUpArms) {
+  s.Rival1.People = 1000;
+  ASSERT_TRUE(RaidVillage(game, 2));
+  Bytes f = Header("\\level7\\village2.cbf", 0).B(2);
+  OwnArmy(f).S("Viking army").L(0xFF).B(1).I(35).B(1).Counts({0, 0, 0, 0, 0, 0, 0, 0, 70, 150, 0});
+  EXPECT_EQ(Written(), f.b);
+  EXPECT_EQ(game.session.AttackingEnemyArmy, 15);
+}
+
 TEST_F(Handoff, ASiegeIsShorterForABiggerArmy) {
   const struct {
     Integer size;

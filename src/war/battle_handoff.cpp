@@ -228,6 +228,23 @@ bool StartOfferedBattle(World& world, int kind) {
   return PrepareBattle(world, call).empty();
 }
 
+bool RaidVillage(World& world, int village) {
+  GameState& s = world.state;
+  if (village < 1 || village > 3 || !HasArmy(s, s.SelectedArmy)) return false;
+  const Long people = village == 1 ? s.People : village == 2 ? s.Rival1.People : s.Rival2.People;
+  SelectBattleArmy(s, 0);
+  s.OutlawArmies.Soldiers[8][0] = Wrap16(Int(people * 7 / 100.0));
+  s.OutlawArmies.Soldiers[9][0] = Wrap16(Int(people * 15 / 100.0));
+  world.session.AttackingEnemyArmy = static_cast<Byte>(kEnemyVillage1 + village - 1);
+  BattleCall call;
+  call.baseMap = "village" + std::to_string(village);
+  call.ownArmy = s.SelectedArmy;
+  call.enemy = world.session.AttackingEnemyArmy;
+  call.armyStyle = 1;
+  call.enemyMorale = static_cast<Single>(Int(world.rng.Next() * 30 + 20));
+  return PrepareBattle(world, call).empty();
+}
+
 Byte RivalGate(int rival) { return rival == 1 ? 63 : 0; }
 
 void LaySiege(World& world, int rival) {

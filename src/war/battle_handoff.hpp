@@ -60,6 +60,11 @@ constexpr int kOfferedStormRival1 = 2;
 constexpr int kOfferedStormRival2 = 3;
 bool StartOfferedBattle(World& world, int kind);
 
+// The lord's army standing at village 1..3 attacks it: the village's people
+// take up arms (a tenth and a half of them with pikes, seven in a hundred
+// with bows and blades), and the battle program fights it out.
+bool RaidVillage(World& world, int village);
+
 // The waypoint before each rival's gate where the lord's armies lay siege: 63
 // for the first rival; the second's castle lies off this county's roads (0).
 Byte RivalGate(int rival);

@@ -4,6 +4,7 @@
 
 #include "screens/economy/fields_screen.hpp"
 #include "screens/screen_support.hpp"
+#include "war/battle_handoff.hpp"
 
 namespace liege {
 namespace {
@@ -120,9 +121,19 @@ void PlaceRightDown(Game& game, int place) {
 void PlaceButtonClick(Game& game, int button) {
   const int place = ChosenPlace(game);
   if (place == 0) return;
-  if (button == 2 && place <= 3) PlunderVillage(game.state, place);
-  else if (button == 1 && place >= 4) BurnWindmill(game.state, place - 3);
-  else return;  // an attack on a village is a battle: the armies' battles will fight it
+  if (button == 2 && place <= 3) {
+    PlunderVillage(game.state, place);
+  } else if (button == 1 && place >= 4) {
+    BurnWindmill(game.state, place - 3);
+  } else if (button == 1) {
+    // An attack on a village is a battle against its people.
+    HidePlaceButtons(game);
+    PlaySound(game, "event01.wav");
+    RaidVillage(game, place);
+    return;
+  } else {
+    return;
+  }
   HidePlaceButtons(game);
   if (ui::Form* main = game.MainScreen()) main->Activate();
 }
