@@ -194,6 +194,27 @@ bool BattleSeeds(const fs::path& dir) {
   return ok;
 }
 
+// A won battle of two armies, a lost one of four with reduced blocks, and the
+// status file's three numbers.
+bool ResultSeeds(const fs::path& dir) {
+  BattleResult won;
+  won.won = true;
+  won.ownDead = 16;
+  won.enemyDead = 162;
+  won.armies = {BattleResultBlock{0, {646, 0, 40, 31}}, BattleResultBlock{0, {}}};
+  BattleResult lost;
+  lost.ownDead = 300;
+  lost.enemyDead = 20;
+  lost.armies = {BattleResultBlock{1, {10}}, BattleResultBlock{1, {200, 5}}, BattleResultBlock{0, {}},
+                 BattleResultBlock{1, {1}}};
+  bool ok = Write(dir / "gen-won", PackBattleResult(won)) && Write(dir / "gen-lost-four", PackBattleResult(lost));
+  for (int status : {0, 1, 2}) {
+    const std::string text = StatusText(status);
+    ok &= Write(dir / ("gen-status-" + std::to_string(status)), std::vector<std::uint8_t>(text.begin(), text.end()));
+  }
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -203,10 +224,12 @@ int main(int argc, char** argv) {
   }
   const fs::path out = argv[1];
   std::error_code ec;
-  for (const char* target : {"fuzz_save", "fuzz_play", "fuzz_settings", "fuzz_loc", "fuzz_battle_setup"})
+  for (const char* target :
+       {"fuzz_save", "fuzz_play", "fuzz_settings", "fuzz_loc", "fuzz_battle_setup", "fuzz_battle_result"})
     fs::create_directories(out / target, ec);
   // The saves seed both the reader and the seasons played on what it loads.
   const bool ok = SaveSeeds(out / "fuzz_save") && SaveSeeds(out / "fuzz_play") && SettingsSeeds(out / "fuzz_settings") &&
-                  LocSeeds(out / "fuzz_loc", argv[2]) && BattleSeeds(out / "fuzz_battle_setup");
+                  LocSeeds(out / "fuzz_loc", argv[2]) && BattleSeeds(out / "fuzz_battle_setup") &&
+                  ResultSeeds(out / "fuzz_battle_result");
   return ok ? 0 : 1;
 }
