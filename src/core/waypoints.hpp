@@ -21,6 +21,8 @@ constexpr int kWaypointCount = 58;
 // The muster point before the seat's gate: where a new army stands and where
 // an army leaving the walls comes out.
 constexpr int kMusterWaypoint = 2;
+// The gate of the first rival's castle, where the lord's armies lay siege.
+constexpr int kRival1GateWaypoint = 63;
 
 // The numbers of all waypoints in ascending order.
 const std::vector<int>& Waypoints();

@@ -245,7 +245,18 @@ bool RaidVillage(World& world, int village) {
   return PrepareBattle(world, call).empty();
 }
 
-Byte RivalGate(int rival) { return rival == 1 ? 63 : 0; }
+Byte SiegeGate(int rival) { return rival == 1 ? kRival1GateWaypoint : 0; }
+
+std::vector<int> ArmiesAtGate(const GameState& state, int rival) {
+  std::vector<int> armies;
+  const Byte gate = SiegeGate(rival);
+  if (gate == 0) return armies;
+  for (int army = 1; army <= kArmies; ++army) {
+    const auto a = static_cast<std::size_t>(army - 1);
+    if (state.ArmyExists[a] && state.ArmyState[a] == gate) armies.push_back(army);
+  }
+  return armies;
+}
 
 void LaySiege(World& world, int rival) {
   GameState& s = world.state;
@@ -257,16 +268,11 @@ void LaySiege(World& world, int rival) {
 
 bool StormRivalSeat(World& world, int rival) {
   GameState& s = world.state;
-  const Byte gate = RivalGate(rival);
-  if (gate == 0) return false;
-  for (int army = 1; army <= kArmies; ++army) {
-    const auto a = static_cast<std::size_t>(army - 1);
-    if (!s.ArmyExists[a] || s.ArmyState[a] != gate) continue;
-    s.SelectedArmy = static_cast<Byte>(army);
-    world.session.AttackingEnemyArmy = rival == 1 ? kEnemyRival1ArmyA : kEnemyRival2ArmyA;
-    return StartOfferedBattle(world, rival == 1 ? kOfferedStormRival1 : kOfferedStormRival2);
-  }
-  return false;
+  const std::vector<int> armies = ArmiesAtGate(s, rival);
+  if (armies.empty()) return false;
+  s.SelectedArmy = static_cast<Byte>(armies.front());
+  world.session.AttackingEnemyArmy = rival == 1 ? kEnemyRival1ArmyA : kEnemyRival2ArmyA;
+  return StartOfferedBattle(world, rival == 1 ? kOfferedStormRival1 : kOfferedStormRival2);
 }
 
 }  // namespace liege

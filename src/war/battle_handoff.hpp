@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/battle_files.hpp"
 #include "core/world.hpp"
@@ -65,9 +66,12 @@ bool StartOfferedBattle(World& world, int kind);
 // with bows and blades), and the battle program fights it out.
 bool RaidVillage(World& world, int village);
 
-// The waypoint before each rival's gate where the lord's armies lay siege: 63
-// for the first rival; the second's castle lies off this county's roads (0).
-Byte RivalGate(int rival);
+// The siege of a rival's castle (rival 1 or 2). The gate is the waypoint the
+// besiegers stand on; the second rival's castle has none on this county's
+// roads (0).
+Byte SiegeGate(int rival);
+// The lord's armies standing at the rival's gate, first army first.
+std::vector<int> ArmiesAtGate(const GameState& state, int rival);
 
 // The lord lays siege to rival 1's or 2's seat with the chosen army: the
 // bigger the army, the sooner the storm (6 seasons up to 1000 soldiers, 4 up

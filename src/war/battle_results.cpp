@@ -17,7 +17,6 @@ constexpr Byte kVillageBurnt = 6;     // a village in ruins counts down from her
 constexpr int kLostCastleText = 94;   // 1:94
 constexpr Integer kTutorialLastBattle = 49;
 constexpr int kGarrisonLost = 90;     // 1:90, the militia beaten and the village burnt
-constexpr Byte kRival1Gate = 63;
 
 // The cave's or the ruins' army, beaten: the place is explored.
 void EmptyForeignArmy(GameState& s, std::size_t entry) {
@@ -90,7 +89,7 @@ void Victory(World& world, const BattleReport& report) {
       s.Rival2RevoltStrength = 0;
       break;
     case kEnemyRival1ArmyA:
-      RivalBeaten(s, s.Rival1, s.Rival1AttackTimer, s.Rival1SiegeTurn, s.Rival1Siege, kRival1Gate);
+      RivalBeaten(s, s.Rival1, s.Rival1AttackTimer, s.Rival1SiegeTurn, s.Rival1Siege, SiegeGate(1));
       break;
     case kEnemyRival2ArmyA:
       // The second rival's gate has no waypoint on this county's roads.
@@ -140,7 +139,7 @@ bool Defeat(World& world, const BattleReport& report) {
   // 2. A storm of a rival's castle beaten back ends the siege.
   if (enemy == kEnemyRival1ArmyA) {
     s.Rival1Siege = kNone;
-    FallBackFromGate(s, kRival1Gate);
+    FallBackFromGate(s, SiegeGate(1));
   } else if (enemy == kEnemyRival2ArmyA) {
     s.Rival2Siege = kNone;
   }
@@ -240,19 +239,6 @@ void ApplyBattleOutcome(World& world, const BattleReport& report) {
 
 void RemoveBattleFiles(World& world) {
   for (std::string_view file : {kBattleSetupFile, kBattleResultFile}) world.dir.RemoveFile(file);
-}
-
-Byte SiegeGate(int rival) { return rival == 1 ? kRival1Gate : 0; }
-
-std::vector<int> ArmiesAtGate(const GameState& state, int rival) {
-  std::vector<int> armies;
-  const Byte gate = SiegeGate(rival);
-  if (gate == 0) return armies;
-  for (int army = 1; army <= kArmies; ++army) {
-    const auto a = static_cast<std::size_t>(army - 1);
-    if (state.ArmyExists[a] && state.ArmyState[a] == gate) armies.push_back(army);
-  }
-  return armies;
 }
 
 void WithdrawFromSiege(GameState& state, int rival) {

@@ -47,12 +47,6 @@ void ApplyBattleOutcome(World& world, const BattleReport& report);
 // Removes the battle files; a missing one is no fault.
 void RemoveBattleFiles(World& world);
 
-// The siege of a rival's castle (rival 1 or 2). The gate is the waypoint the
-// besiegers stand on; the second rival's castle has none on this county's
-// roads (0).
-Byte SiegeGate(int rival);
-// The lord's armies standing at the rival's gate, first army first.
-std::vector<int> ArmiesAtGate(const GameState& state, int rival);
 // The lord lifts the siege: it ends, and every army at the gate falls back
 // to the waypoint before it.
 void WithdrawFromSiege(GameState& state, int rival);
