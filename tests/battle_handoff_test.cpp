@@ -162,6 +162,19 @@ TEST_F(Handoff, ARaidedVillageTakesUpArms) {
   EXPECT_EQ(game.session.AttackingEnemyArmy, 15);
 }
 
+TEST_F(Handoff, AMarchingArmyIsMetInTheField) {
+  s.Rival1.Moral = 44;
+  s.Rival1.ArmyB = {};
+  s.Rival1.ArmyB.Soldiers[0] = 250;  // archers
+  game.session.AttackingEnemyArmy = 7;  // his army A stays at home: not met on the road
+  EXPECT_FALSE(MeetMarchingArmy(game));
+  game.session.AttackingEnemyArmy = 8;
+  ASSERT_TRUE(MeetMarchingArmy(game));
+  Bytes f = Header("\\level7\\field1.cbf", 0).B(2);
+  OwnArmy(f).S("Enemy army").L(0xFF).B(1).I(44).B(0).Counts({250, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  EXPECT_EQ(Written(), f.b);
+}
+
 TEST_F(Handoff, ASiegeIsShorterForABiggerArmy) {
   const struct {
     Integer size;

@@ -228,6 +228,19 @@ bool StartOfferedBattle(World& world, int kind) {
   return PrepareBattle(world, call).empty();
 }
 
+bool MeetMarchingArmy(World& world) {
+  GameState& s = world.state;
+  const Byte enemy = world.session.AttackingEnemyArmy;
+  if (!HasArmy(s, s.SelectedArmy)) return false;
+  if (enemy != kEnemyRival1ArmyB && enemy != kEnemyRival1ArmyC && enemy != kEnemyRival2ArmyB) return false;
+  BattleCall call;
+  call.baseMap = "field1";
+  call.ownArmy = s.SelectedArmy;
+  call.enemy = enemy;
+  call.enemyMorale = enemy == kEnemyRival2ArmyB ? s.Rival2.Moral : s.Rival1.Moral;
+  return PrepareBattle(world, call).empty();
+}
+
 bool RaidVillage(World& world, int village) {
   GameState& s = world.state;
   if (village < 1 || village > 3 || !HasArmy(s, s.SelectedArmy)) return false;

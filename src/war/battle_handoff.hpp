@@ -61,6 +61,11 @@ constexpr int kOfferedStormRival1 = 2;
 constexpr int kOfferedStormRival2 = 3;
 bool StartOfferedBattle(World& world, int kind);
 
+// A rival's marching army (`AttackingEnemyArmy` 8, 9 or 11) met in the field
+// by the army the main screen's picker chose: a battle on the open field
+// against that lord's morale. False when no such battle can be fought.
+bool MeetMarchingArmy(World& world);
+
 // The lord's army standing at village 1..3 attacks it: the village's people
 // take up arms (a tenth and a half of them with pikes, seven in a hundred
 // with bows and blades), and the battle program fights it out.

@@ -9,6 +9,7 @@
 #include "turn/end_turn.hpp"
 #include "war/agents.hpp"
 #include "war/armies.hpp"
+#include "war/battle_handoff.hpp"
 
 namespace liege {
 namespace {
@@ -91,6 +92,11 @@ void Camp1Frm::AddInformationPanel() {
   Control& go = Add("Okanibtn2", Kind::Button, {610, 580, 90, 32});
   go.visible = false;
   go.enabled = false;
+  // The chosen army meets the marching enemy in the field.
+  On("Okanibtn2", EventKind::Click, [this](const ui::Event&) {
+    (*this)["ArmyLst"].visible = (*this)["Okanibtn2"].visible = false;
+    MeetMarchingArmy(game_);
+  });
   On("ArmyLst", EventKind::Select, [this](const ui::Event& e) {
     game_.state.SelectedArmy = ArmyPickedForBattle(game_.state, e.index);
     (*this)["Okanibtn2"].enabled = game_.state.SelectedArmy != 0;
