@@ -23,13 +23,6 @@
 
 namespace {
 
-std::filesystem::path ProgramDirectory(const char* argv0) {
-  std::error_code ec;
-  const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec) return self.parent_path();
-  return std::filesystem::absolute(argv0).parent_path();
-}
-
 bool DisplayPresent() {
   const auto set = [](const char* name) {
     const char* value = std::getenv(name);
@@ -77,8 +70,8 @@ int main(int argc, char** argv) {
   // current directory, the game directory the program is laid out in is used.
   std::filesystem::path root = gameDir.empty() ? std::filesystem::current_path() : std::filesystem::path(gameDir);
   if (gameDir.empty() && !liege::GameDir(root).Exists(liege::kBattleSetupFile) &&
-      liege::GameDir(ProgramDirectory(argv[0])).Exists(liege::kBattleSetupFile))
-    root = ProgramDirectory(argv[0]);
+      liege::GameDir(liege::ProgramDirectory(argv[0])).Exists(liege::kBattleSetupFile))
+    root = liege::ProgramDirectory(argv[0]);
   const liege::GameDir dir(root);
   const liege::battle::SetupRead read = liege::battle::ReadSetup(dir);
   if (!read.setup) {
@@ -89,7 +82,7 @@ int main(int argc, char** argv) {
 
   if (!screenshot.empty() || (!headless && DisplayPresent())) {
     liege::battle::WindowRequest request{&*read.setup, &fight, screenshot, script};
-    const int shown = ShowInWindow(ProgramDirectory(argv[0]), request);
+    const int shown = ShowInWindow(liege::ProgramDirectory(argv[0]), request);
     // A screenshot only shows the battle; the level's files are left alone.
     if (!screenshot.empty()) return shown == liege::battle::kWindowUnavailable ? 1 : shown;
   }

@@ -23,32 +23,16 @@
 #include "battle/battle_window.hpp"
 #include "platform/null/null_services.hpp"
 #include "platform/sdl/front_end.hpp"
+#include "platform/sdl/video_system.hpp"
 #include "screens/game.hpp"
 
 namespace {
 
 using liege::battle::BattleFrm;
+using liege::sdl::VideoSystem;
 
 // Screenshots are taken at the game's screenshot size, whatever the screen.
 constexpr int kShotWidth = 1280, kShotHeight = 960;
-
-class VideoSystem {
- public:
-  explicit VideoSystem(bool headlessFallback) {
-    ok_ = SDL_Init(SDL_INIT_VIDEO) == 0;
-    if (!ok_) error_ = SDL_GetError();
-    if (!ok_ && headlessFallback && SDL_VideoInit("offscreen") == 0) ok_ = true;
-  }
-  ~VideoSystem() { SDL_Quit(); }
-  VideoSystem(const VideoSystem&) = delete;
-  VideoSystem& operator=(const VideoSystem&) = delete;
-  bool Ok() const { return ok_; }
-  const std::string& Error() const { return error_; }
-
- private:
-  bool ok_ = false;
-  std::string error_;
-};
 
 // The battle screen at 1.25 times its size, or as large as the desktop allows.
 liege::sdl::WindowSettings PlaySettings() {

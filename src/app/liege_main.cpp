@@ -20,13 +20,6 @@
 
 namespace {
 
-std::filesystem::path ProgramDirectory(const char* argv0) {
-  std::error_code ec;
-  const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec) return self.parent_path();
-  return std::filesystem::absolute(argv0).parent_path();
-}
-
 int RunConsole(const std::filesystem::path& dir, std::optional<std::uint64_t> seed, int dotsPerInch,
                const std::string& script) {
   liege::NullServices services;
@@ -97,7 +90,7 @@ int main(int argc, char** argv) {
   app.add_option("--dpi", dpi, "Report this screen resolution to the game (for tests)")->group("");
   CLI11_PARSE(app, argc, argv);
 
-  const std::filesystem::path dir = gameDir.empty() ? ProgramDirectory(argv[0]) : std::filesystem::path(gameDir);
+  const std::filesystem::path dir = gameDir.empty() ? liege::ProgramDirectory(argv[0]) : std::filesystem::path(gameDir);
   const int dotsPerInch = dpi.value_or(largeScreens ? 120 : 96);
   if (console) return RunConsole(dir, seed, dotsPerInch, script);
 
@@ -105,5 +98,5 @@ int main(int argc, char** argv) {
   options.fullScreen = fullScreen;
   options.screenshotFile = screenshot;
   options.scriptFile = script;
-  return RunWindowModule(ProgramDirectory(argv[0]), {dir, seed, dotsPerInch}, options);
+  return RunWindowModule(liege::ProgramDirectory(argv[0]), {dir, seed, dotsPerInch}, options);
 }

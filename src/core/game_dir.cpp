@@ -303,4 +303,11 @@ std::string GameDir::RemoveFile(std::string_view windowsName) const {
   return {};
 }
 
+std::filesystem::path ProgramDirectory(const char* argv0) {
+  std::error_code ec;
+  const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) return self.parent_path();
+  return std::filesystem::absolute(argv0).parent_path();
+}
+
 }  // namespace liege

@@ -37,6 +37,10 @@ inline constexpr std::string_view kUnfinishedFilePrefix = ".liege-tmp-";
 // Whether a file name is one of the game's temporary files of a replacement.
 bool IsUnfinishedFileName(std::string_view fileName);
 
+// The folder the running program lies in: the game directory, unless the
+// player names another.
+std::filesystem::path ProgramDirectory(const char* argv0);
+
 class GameDir {
  public:
   explicit GameDir(std::filesystem::path root);

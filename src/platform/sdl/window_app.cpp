@@ -17,33 +17,13 @@
 #include "platform/sdl/front_end.hpp"
 #include "platform/sdl/own_screens.hpp"
 #include "platform/sdl/sdl_services.hpp"
+#include "platform/sdl/video_system.hpp"
 
 namespace liege::sdl {
 namespace {
 
 // Screenshots are always taken at this size, whatever the screen.
 constexpr int kShotWidth = 1280, kShotHeight = 960;
-
-// SDL's video for the length of the program.
-class VideoSystem {
- public:
-  // With `headlessFallback`, a machine without a display still gets SDL's
-  // offscreen driver, which is enough to draw and read back a picture.
-  explicit VideoSystem(bool headlessFallback) {
-    ok_ = SDL_Init(SDL_INIT_VIDEO) == 0;
-    if (!ok_) error_ = SDL_GetError();
-    if (!ok_ && headlessFallback && SDL_VideoInit("offscreen") == 0) ok_ = true;
-  }
-  ~VideoSystem() { SDL_Quit(); }
-  VideoSystem(const VideoSystem&) = delete;
-  VideoSystem& operator=(const VideoSystem&) = delete;
-  bool Ok() const { return ok_; }
-  const std::string& Error() const { return error_; }
-
- private:
-  bool ok_ = false;
-  std::string error_;
-};
 
 // The window for play: the main screen at 1.25 times its size (1.5625 for large
 // screens), or as large as the desktop allows with the same shape.
