@@ -265,22 +265,26 @@ void Waypoint(Pen& p) {
 
 // ---- portraits ------------------------------------------------------------------
 
+// The outline of a w x h box with corners of radius r, drawn `inset` inside its edge.
+std::vector<Vec2> RoundedBox(float w, float h, float r, float inset) {
+  std::vector<Vec2> points;
+  const float rr = std::max(1.0f, r - inset);
+  const Vec2 corners[] = {
+      {w - inset - rr, inset + rr}, {w - inset - rr, h - inset - rr}, {inset + rr, h - inset - rr}, {inset + rr, inset + rr}};
+  for (int k = 0; k < 4; ++k)
+    for (int s = 0; s <= 6; ++s) {
+      const float t = (static_cast<float>(k) - 1 + static_cast<float>(s) / 6) * kPi / 2;
+      points.push_back({corners[k].x + std::cos(t) * rr, corners[k].y + std::sin(t) * rr});
+    }
+  return points;
+}
+
 // The card a portrait is painted on: old paper with a faded land behind the
 // sitter, framed in ink and gold, its corners rounded off.
 void PortraitCard(Canvas& c) {
   const float w = static_cast<float>(c.Width()), h = static_cast<float>(c.Height());
   const float r = std::max(4.0f, std::min(w, h) * 0.06f);
-  const auto rounded = [&](float inset) {
-    std::vector<Vec2> points;
-    const float rr = std::max(1.0f, r - inset);
-    const Vec2 corners[] = {{w - inset - rr, inset + rr}, {w - inset - rr, h - inset - rr}, {inset + rr, h - inset - rr}, {inset + rr, inset + rr}};
-    for (int k = 0; k < 4; ++k)
-      for (int s = 0; s <= 6; ++s) {
-        const float t = (static_cast<float>(k) - 1 + static_cast<float>(s) / 6) * kPi / 2;
-        points.push_back({corners[k].x + std::cos(t) * rr, corners[k].y + std::sin(t) * rr});
-      }
-    return points;
-  };
+  const auto rounded = [&](float inset) { return RoundedBox(w, h, r, inset); };
   const float edge = std::max(1.0f, std::min(w, h) / 90);
   c.FillPolygon(rounded(0), ink::kLine);
   c.FillPolygon(rounded(edge), Paint::Linear({0, 0}, Rgb(0xF1E3BC), {w * 0.3f, h}, Rgb(0xD8BF8A)));
@@ -680,17 +684,7 @@ void Figures(Pen& p, std::string_view what) {
 void ListBoard(Canvas& c) {
   const float w = static_cast<float>(c.Width()), h = static_cast<float>(c.Height());
   const float r = std::max(4.0f, std::min(w, h) * 0.05f);
-  const auto rounded = [&](float inset) {
-    std::vector<Vec2> points;
-    const float rr = std::max(1.0f, r - inset);
-    const Vec2 corners[] = {{w - inset - rr, inset + rr}, {w - inset - rr, h - inset - rr}, {inset + rr, h - inset - rr}, {inset + rr, inset + rr}};
-    for (int k = 0; k < 4; ++k)
-      for (int s = 0; s <= 6; ++s) {
-        const float t = (static_cast<float>(k) - 1 + static_cast<float>(s) / 6) * kPi / 2;
-        points.push_back({corners[k].x + std::cos(t) * rr, corners[k].y + std::sin(t) * rr});
-      }
-    return points;
-  };
+  const auto rounded = [&](float inset) { return RoundedBox(w, h, r, inset); };
   const float edge = std::max(1.0f, std::min(w, h) / 80);
   c.FillPolygon(rounded(0), ink::kLine);
   c.FillPolygon(rounded(edge), Paint::Linear({0, 0}, Rgb(0xD9C08A), {w, h}, Rgb(0xC2A46C)));

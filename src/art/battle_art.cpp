@@ -7,25 +7,26 @@
 #include <vector>
 
 #include "art/noise.hpp"
+#include "art/paint_kit.hpp"
 
 namespace liege::art {
 namespace {
 
 // The same warm, slightly faded world as the county map.
-constexpr Color kInk = Rgb(0x33261A);
+constexpr Color kInk = ink::kLine;
 constexpr Color kShadow = Rgb(0x1E1A10, 0.3f);
 constexpr Color kSkin = Rgb(0xE3B98C);
 constexpr Color kSteel = Rgb(0xC9CFD6);
 constexpr Color kSteelDark = Rgb(0x6E7680);
-constexpr Color kTimber = Rgb(0x6E4B2C);
-constexpr Color kWood = Rgb(0x9A6B3C);
-constexpr Color kWoodLight = Rgb(0xC08F55);
-constexpr Color kGold = Rgb(0xE2B43C);
-constexpr Color kStone = Rgb(0xC3BBA6);
-constexpr Color kStoneDark = Rgb(0x8E8672);
-constexpr Color kStoneDeep = Rgb(0x6A6352);
-constexpr Color kRoof = Rgb(0xB0533A);
-constexpr Color kThatch = Rgb(0xC9A451);
+constexpr Color kTimber = ink::kTimber;
+constexpr Color kWood = ink::kWood;
+constexpr Color kWoodLight = ink::kWoodLight;
+constexpr Color kGold = ink::kGold;
+constexpr Color kStone = ink::kStone;
+constexpr Color kStoneDark = ink::kStoneDark;
+constexpr Color kStoneDeep = ink::kStoneDeep;
+constexpr Color kRoof = ink::kTile;
+constexpr Color kThatch = ink::kThatch;
 constexpr Color kHorse = Rgb(0x7A4E2E);
 constexpr Color kHorseGrey = Rgb(0x9A958C);
 constexpr Color kRobe = Rgb(0x6B5236);
