@@ -1162,6 +1162,34 @@ void Bar(Canvas& c) {
   c.FillRect(0, top + edge, w, mid, Paint::Linear({0, top + edge}, Rgb(0xFFF4C8, 0.55f), {0, mid}, Rgb(0xFFF4C8, 0)));
 }
 
+// A column of the realm's chart, the same all the way up so it may be
+// stretched to any height: this season's in gold, last season's in a
+// faded brown, each shaded from left to right like a round post.
+void ChartBar(Canvas& c, bool now) {
+  const float w = static_cast<float>(c.Width()), h = static_cast<float>(c.Height());
+  const float edge = std::max(1.0f, w / 10);
+  // The top corners are cut round.
+  c.FillRect(1, 0, w - 1, 1, ink::kLine);
+  c.FillRect(0, 1, w, h, ink::kLine);
+  const Color light = now ? ink::kGoldLight : Rgb(0xC8A880);
+  const Color dark = now ? Rgb(0x7A4E1E) : Rgb(0x6A5440);
+  c.FillRect(edge, edge, w - edge, h, Paint::Linear({edge, 0}, light, {w - edge, 0}, dark));
+  c.FillRect(edge, edge, edge + (w - 2 * edge) * 0.35f, h,
+             Paint::Linear({edge, 0}, Rgb(0xFFF4C8, 0.5f), {edge + (w - 2 * edge) * 0.35f, 0}, Rgb(0xFFF4C8, 0)));
+}
+
+// A small lamp of the realm's chart: lit green when the county's figure is
+// well, dark when not.
+void ChartDot(Canvas& c, bool lit) {
+  const float w = static_cast<float>(c.Width()), h = static_cast<float>(c.Height());
+  const Vec2 centre{w / 2, h / 2};
+  const float r = std::min(w, h) / 2;
+  c.FillCircle(centre, r, ink::kLine);
+  c.FillCircle(centre, r * 0.78f,
+               lit ? Paint::Linear({0, 0}, Rgb(0xB8F08A), {w, h}, Rgb(0x2E7A2A))
+                   : Paint::Linear({0, 0}, Rgb(0x8A7A66), {w, h}, Rgb(0x4A3E30)));
+}
+
 // Old paper that tiles: its blotches and fibres repeat exactly at its edges.
 void Parchment(Canvas& c) {
   const int w = c.Width(), h = c.Height();
@@ -1261,6 +1289,10 @@ const std::map<std::string, Entry, std::less<>>& Catalogue() {
     add("arrow.up", 20, 14, [](Pen& p) { Marks(p, "up"); });
     add("arrow.down", 20, 14, [](Pen& p) { Marks(p, "down"); });
     all.emplace("bar", Entry{64, 12, Bar, {}});
+    all.emplace("chart.bar.now", Entry{12, 64, [](Canvas& c) { ChartBar(c, true); }, {}});
+    all.emplace("chart.bar.before", Entry{12, 64, [](Canvas& c) { ChartBar(c, false); }, {}});
+    all.emplace("chart.dot.lit", Entry{8, 8, [](Canvas& c) { ChartDot(c, true); }, {}});
+    all.emplace("chart.dot.dark", Entry{8, 8, [](Canvas& c) { ChartDot(c, false); }, {}});
     add("icon.crown", 32, 32, Crown);
     add("icon.tax", 32, 32, Purse);
     add("icon.garrison", 32, 32, [](Pen& p) {
