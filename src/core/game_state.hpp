@@ -13,6 +13,7 @@ namespace liege {
 
 // Values with a meaning of their own in many Byte fields.
 constexpr Byte kNone = 200;  // none, stopped, not yet
+constexpr Byte kInformant = 100;  // Rival1Known, Rival2Known: a spy reports from that lord's court
 constexpr Byte kDone = 100;  // done, standing, in place
 
 constexpr int kArmies = 3;          // own field armies

@@ -13,8 +13,6 @@ constexpr Byte kFirstLevelPair = 7;  // the level whose rivals are the first two
 constexpr Long kStorePerDot = 120;
 constexpr Long kDotsPerPoint = 3;
 
-// A spy at a lord's court (Rival1Known, Rival2Known).
-constexpr Byte kSpyPlaced = 100;
 
 int Dots(Long value, Long perDot, Long dotsPer) {
   // Nothing below the base line.
@@ -62,7 +60,7 @@ std::optional<LordFigures> LeaderFigures(const GameState& s, Byte shown) {
                        LordStanding(leadership, nobility, diplo, religion)};
   };
   if (shown == 2 || shown == 3) {
-    const bool spy = (shown == 2 ? s.Rival1Known : s.Rival2Known) == kSpyPlaced;
+    const bool spy = (shown == 2 ? s.Rival1Known : s.Rival2Known) == kInformant;
     if (!spy) return std::nullopt;
     const LordRecord& lord = shown == 2 ? s.Rival1 : s.Rival2;
     return figures(lord.Moral, lord.Leadership, lord.Nobility, lord.Diplo, lord.Religion);

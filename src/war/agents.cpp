@@ -14,7 +14,6 @@ constexpr int kAssassinDone = 83, kAssassinFailed = 84;
 constexpr int kScoutDone = 85, kScoutFailed = 86;
 
 // The rival lord an informant reports on: 100 is a spy placed at his court.
-constexpr Byte kInformant = 100;
 
 // Seasons on the road, by target: the battlefield is near, the cross far.
 constexpr std::array<Byte, 3> kScoutSeasons{1, 2, 4};
