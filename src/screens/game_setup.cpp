@@ -8,6 +8,7 @@
 #include "screens/economy/county_screens.hpp"
 #include "screens/levelflow/exit_screen.hpp"
 #include "screens/rivals/message_screens.hpp"
+#include "screens/rivals/trading_post_screen.hpp"
 #include "screens/war/guard_screen.hpp"
 #include "screens/screen_support.hpp"
 #include "screens/war/army_screen.hpp"
@@ -23,8 +24,8 @@
 namespace liege {
 namespace {
 
-constexpr std::array<ScreenId, 6> kStillToCome{ScreenId::Realm,  ScreenId::Diplo,      ScreenId::TradingPost,
-                                               ScreenId::Leader, ScreenId::Objectives, ScreenId::Movie};
+constexpr std::array<ScreenId, 5> kStillToCome{ScreenId::Realm, ScreenId::Diplo, ScreenId::Leader, ScreenId::Objectives,
+                                               ScreenId::Movie};
 
 }  // namespace
 
@@ -46,6 +47,7 @@ void RegisterScreens(Game& game) {
   RegisterMainScreens(game);
   RegisterMenuScreens(game);
   RegisterMessageScreens(game);
+  RegisterTradingPostScreen(game);
   RegisterLevelFlowScreens(game);
   RegisterCountyScreens(game);
   RegisterEndTurnScreen(game);
