@@ -102,7 +102,8 @@ TEST(TradingPost, ADealPaysItsValueAndTaxOrRaisesTheRatingsWhenGiven) {
       {"donate 200 crops", TradeMode::Donate, false, kTradeCrops, 20, true, 1000, 100, 250, 230, 220, 240},
       {"cancel a purchase", TradeMode::Buy, false, kTradeMeat, 10, false, 1000, 300, 50, 30, 20, 40},
       {"cancel a sale", TradeMode::Sell, false, kTradeCrops, 3, false, 1000, 300, 50, 30, 20, 40},
-      {"refuse a donation", TradeMode::Donate, false, kTradeCrops, 3, false, 1000, 300, 50 - 12, 30 - 23, 20 - 4, 40 - 15},
+      {"refuse a donation", TradeMode::Donate, false, kTradeCrops, 3, false, 1000, 300, 50 - 12, 30 - 23, 20 - 4,
+       40 - 15},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

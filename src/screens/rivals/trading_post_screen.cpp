@@ -60,7 +60,8 @@ constexpr std::array<Choice, 3> kChoices{{
 }};
 
 // The deal's own labels, shown with the goods.
-constexpr std::array<const char*, 6> kDealLabels{"ModeLbl", "StoreCaptionLbl", "GoldLbl", "Label1", "TradeTaxLbl", "OkAniBtn"};
+constexpr std::array<const char*, 6> kDealLabels{"ModeLbl", "StoreCaptionLbl", "GoldLbl",
+                                                 "Label1",  "TradeTaxLbl",     "OkAniBtn"};
 
 }  // namespace
 
