@@ -9,6 +9,7 @@
 #include "screens/levelflow/exit_screen.hpp"
 #include "screens/rivals/message_screens.hpp"
 #include "screens/rivals/realm_screens.hpp"
+#include "screens/rivals/trading_post_screen.hpp"
 #include "screens/war/guard_screen.hpp"
 #include "screens/screen_support.hpp"
 #include "screens/war/army_screen.hpp"
@@ -24,8 +25,7 @@
 namespace liege {
 namespace {
 
-constexpr std::array<ScreenId, 4> kStillToCome{ScreenId::Diplo, ScreenId::TradingPost, ScreenId::Objectives,
-                                               ScreenId::Movie};
+constexpr std::array<ScreenId, 3> kStillToCome{ScreenId::Diplo, ScreenId::Objectives, ScreenId::Movie};
 
 }  // namespace
 
@@ -48,6 +48,7 @@ void RegisterScreens(Game& game) {
   RegisterMenuScreens(game);
   RegisterMessageScreens(game);
   RegisterRealmScreens(game);
+  RegisterTradingPostScreen(game);
   RegisterLevelFlowScreens(game);
   RegisterCountyScreens(game);
   RegisterEndTurnScreen(game);
