@@ -91,25 +91,29 @@ TEST(TradingPost, ADealPaysItsValueAndTaxOrRaisesTheRatingsWhenGiven) {
     bool market;
     int good, ticks;
     bool confirmed;
+    bool requested;  // the people asked for the gift
     Long gold, store;  // after, from 1000 gold and 300 of each good
     Integer happiness, nobility, religion;
     Single moral;
   };
   const std::vector<Case> cases{
-      {"buy 100 meat", TradeMode::Buy, false, kTradeMeat, 10, true, 1000 - 400 - 48, 400, 50, 30, 20, 40},
-      {"sell 50 ore at a market", TradeMode::Sell, true, kTradeOre, 5, true, 1000 + 300 - 15, 250, 50, 30, 20, 40},
+      {"buy 100 meat", TradeMode::Buy, false, kTradeMeat, 10, true, false, 1000 - 400 - 48, 400, 50, 30, 20, 40},
+      {"sell 50 ore at a market", TradeMode::Sell, true, kTradeOre, 5, true, false, 1000 + 300 - 15, 250, 50, 30, 20, 40},
       // The rises are not clamped here: the county's checks do that later.
-      {"donate 200 crops", TradeMode::Donate, false, kTradeCrops, 20, true, 1000, 100, 250, 230, 220, 240},
-      {"cancel a purchase", TradeMode::Buy, false, kTradeMeat, 10, false, 1000, 300, 50, 30, 20, 40},
-      {"cancel a sale", TradeMode::Sell, false, kTradeCrops, 3, false, 1000, 300, 50, 30, 20, 40},
-      {"refuse a donation", TradeMode::Donate, false, kTradeCrops, 3, false, 1000, 300, 50 - 12, 30 - 23, 20 - 4,
+      {"donate 200 crops", TradeMode::Donate, false, kTradeCrops, 20, true, true, 1000, 100, 250, 230, 220, 240},
+      {"cancel a purchase", TradeMode::Buy, false, kTradeMeat, 10, false, false, 1000, 300, 50, 30, 20, 40},
+      {"cancel a sale", TradeMode::Sell, false, kTradeCrops, 3, false, false, 1000, 300, 50, 30, 20, 40},
+      {"refuse a donation", TradeMode::Donate, false, kTradeCrops, 3, false, true, 1000, 300, 50 - 12, 30 - 23, 20 - 4,
        40 - 15},
+      // A gift the lord offered of his own accord, then thought better of.
+      {"withdraw an offered gift", TradeMode::Donate, false, kTradeCrops, 3, false, false, 1000, 300, 50, 30, 20, 40},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     GameState s = County(1000, 300, c.market);
     s.TradePostGood = static_cast<Byte>(c.good);
     TradeDeal deal = StartDeal(c.mode);
+    deal.requested = c.requested;
     for (int k = 0; k < c.ticks; ++k) StepUp(s, deal, c.good);
     if (c.confirmed) ConfirmDeal(s, deal);
     else CancelDeal(s, deal);

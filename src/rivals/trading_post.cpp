@@ -105,7 +105,7 @@ void ConfirmDeal(GameState& s, const TradeDeal& deal) {
 }
 
 void CancelDeal(GameState& s, const TradeDeal& deal) {
-  if (deal.mode == TradeMode::Donate) {
+  if (deal.mode == TradeMode::Donate && deal.requested) {
     s.Moral -= 15;
     AddToRating(s.Happiness, -12);
     AddToRating(s.Nobility, -23);

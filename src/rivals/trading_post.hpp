@@ -34,6 +34,7 @@ struct TradeDeal {
   std::array<Long, kTradeGoods> amounts{};
   Long value = 0;
   Long tax = 0;
+  bool requested = false;  // the people asked for this gift (the season's request)
 
   Long& Amount(int good) { return amounts.at(static_cast<std::size_t>(good - 1)); }
   Long Amount(int good) const { return amounts.at(static_cast<std::size_t>(good - 1)); }
@@ -53,8 +54,9 @@ bool StepDown(const GameState& state, TradeDeal& deal, int good);
 // Applies the deal to the county: gold and stores for a trade, the four
 // ratings for a donation (which pays no tax).
 void ConfirmDeal(GameState& state, const TradeDeal& deal);
-// Walks away from the deal. Refusing a donation angers the county; leaving a
-// trade costs nothing.
+// Walks away from the deal. Refusing a gift the people asked for angers the
+// county; leaving a trade, or a gift the lord offered of his own accord, costs
+// nothing.
 void CancelDeal(GameState& state, const TradeDeal& deal);
 
 }  // namespace liege

@@ -133,7 +133,10 @@ void GarryFrm::Load() {
   game_.state.TradePostGood = kNoGood;
   ShowDeal();
   // The people's request for gifts goes straight to the donation.
-  if (game_.session.MsgMode == kMsgPeopleAskForGifts) Choose(TradeMode::Donate);
+  if (game_.session.MsgMode == kMsgPeopleAskForGifts) {
+    Choose(TradeMode::Donate);
+    deal_.requested = true;
+  }
   else ShowChoices(true);
 }
 
