@@ -7,13 +7,14 @@
 #include <utility>
 #include <vector>
 
+#include "army_support.hpp"
 #include "test_support.hpp"
 #include "war/armies.hpp"
 
 namespace liege {
 namespace {
 
-using Soldiers = std::vector<std::pair<int, Long>>;  // type, count
+using test::Soldiers;
 
 // A county with no army on the map, many free people and an armoury of a
 // hundred of everything.
@@ -23,12 +24,7 @@ struct ArmyCamp : testing::Test {
   GameState& s = t.game.state;
 
   void SetUp() override {
-    s.ArmyExists = {false, false, false};
-    s.ArmySize = {};
-    s.ArmySoldiers = {};
-    s.ArmyState = {0, 0, 0};
-    s.ArmyMoves = {0, 0, 0};
-    s.ArmyInCastle = 0;
+    test::NoArmies(s);
     s.People = s.FreePeople = 10000;
     for (Integer* store : {&s.Bows, &s.LongBows, &s.Clubs, &s.Swords, &s.Helebards, &s.TwoHands, &s.Maces, &s.Pikes,
                            &s.Crosses, &s.ChainMails, &s.Plates, &s.Shields, &s.EngineersAvailable})
@@ -50,12 +46,7 @@ struct ArmyCamp : testing::Test {
   }
   // Stands army n on a waypoint with these soldiers.
   void Stand(int army, Byte waypoint, const Soldiers& soldiers, Byte moves = 2) {
-    const auto a = static_cast<std::size_t>(army - 1);
-    s.ArmyExists[a] = true;
-    s.ArmySoldiers[a] = Counts(soldiers);
-    s.ArmySize[a] = Wrap16(s.ArmySoldiers[a].Total());
-    s.ArmyState[a] = waypoint;
-    s.ArmyMoves[a] = moves;
+    test::StandArmy(s, army, waypoint, soldiers, moves);
   }
   void ExpectGone(int army) {
     const auto a = static_cast<std::size_t>(army - 1);

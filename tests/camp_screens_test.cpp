@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "army_support.hpp"
 #include "county_screens_support.hpp"
 #include "screens/county/army_map.hpp"
 #include "war/armies.hpp"
@@ -14,7 +15,7 @@
 namespace liege {
 namespace {
 
-using Soldiers = std::vector<std::pair<int, Long>>;  // type, count
+using test::Soldiers;
 
 // A county with the main screen and the camp screens, and no army on the map.
 // Every screen shown modally is answered by `reply`.
@@ -39,24 +40,12 @@ struct CampScreens : test::CountyScreens {
     reply = nullptr;
     game.session.MapClickMode = kMapClickWalk;
     HideWalkTargets(game);
-    s.ArmyExists = {false, false, false};
-    s.ArmySize = {};
-    s.ArmySoldiers = {};
-    s.ArmyState = {0, 0, 0};
-    s.ArmyMoves = {0, 0, 0};
-    s.ArmyInCastle = 0;
+    test::NoArmies(s);
     s.People = s.FreePeople = 1000;
   }
   // Stands army n on a waypoint with these soldiers.
   void Stand(int army, Byte waypoint, const Soldiers& soldiers, Byte moves = 2) {
-    const auto a = static_cast<std::size_t>(army - 1);
-    s.ArmyExists[a] = true;
-    ArmySoldierCounts counts;
-    for (const auto& [type, count] : soldiers) counts.SetCount(SoldierTypeOf(type).slot, count);
-    s.ArmySoldiers[a] = counts;
-    s.ArmySize[a] = Wrap16(counts.Total());
-    s.ArmyState[a] = waypoint;
-    s.ArmyMoves[a] = moves;
+    test::StandArmy(s, army, waypoint, soldiers, moves);
   }
   Long Count(int army, int type) const {
     return s.ArmySoldiers[static_cast<std::size_t>(army - 1)].Count(SoldierTypeOf(type).slot);

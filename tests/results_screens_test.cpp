@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "army_support.hpp"
 #include "county_screens_support.hpp"
 #include "screens/war/camp_screens.hpp"
 #include "war/armies.hpp"
@@ -17,7 +18,7 @@
 namespace liege {
 namespace {
 
-using Soldiers = std::vector<std::pair<int, Long>>;  // type, count
+using test::Soldiers;
 
 constexpr Byte kGate = 63;  // before rival 1's castle
 
@@ -37,21 +38,10 @@ struct ResultsScreens : test::County {
       if (reply) reply(form);
     };
     game.screens.SetLoop(&loop);
-    s.ArmyExists = {false, false, false};
-    s.ArmySize = {};
-    s.ArmySoldiers = {};
-    s.ArmyState = {0, 0, 0};
-    s.ArmyInCastle = 0;
+    test::NoArmies(s);
   }
   void Stand(int army, Byte waypoint, const Soldiers& soldiers, Byte moves = 2) {
-    const auto a = static_cast<std::size_t>(army - 1);
-    s.ArmyExists[a] = true;
-    ArmySoldierCounts counts;
-    for (const auto& [type, count] : soldiers) counts.SetCount(SoldierTypeOf(type).slot, count);
-    s.ArmySoldiers[a] = counts;
-    s.ArmySize[a] = Wrap16(counts.Total());
-    s.ArmyState[a] = waypoint;
-    s.ArmyMoves[a] = moves;
+    test::StandArmy(s, army, waypoint, soldiers, moves);
   }
   ui::Form& Main() { return *game.MainScreen(); }
 };
