@@ -1332,6 +1332,12 @@ const std::map<std::string, Entry, std::less<>>& Catalogue() {
     same("button.TaxBtn", "icon.tax", 40, 32);
     add("button.Image1", 40, 32, [](Pen& p) { Scroll(p, true); });
     add("button.EndTurnBtn", 40, 32, [](Pen& p) { Hourglass(p, 0, 0.3f); });
+    // The pages of the diplomacy screen: the ambassador's sealed letter, the
+    // envoy's banner of alliance, the spy in his hood, the gift's chest.
+    same("diplo1res", "button.Image1", 64, 64);
+    same("diplo2res", "flag.player", 64, 80);
+    same("diplo3res", "status.scout", 64, 64);
+    same("diplo4res", "chest", 60, 52);
     return all;
   }();
   return catalogue;

@@ -7,6 +7,7 @@
 #include "screens/economy/works_screens.hpp"
 #include "screens/economy/county_screens.hpp"
 #include "screens/levelflow/exit_screen.hpp"
+#include "screens/rivals/diplomacy_screen.hpp"
 #include "screens/rivals/message_screens.hpp"
 #include "screens/rivals/realm_screens.hpp"
 #include "screens/rivals/trading_post_screen.hpp"
@@ -25,7 +26,7 @@
 namespace liege {
 namespace {
 
-constexpr std::array<ScreenId, 3> kStillToCome{ScreenId::Diplo, ScreenId::Objectives, ScreenId::Movie};
+constexpr std::array<ScreenId, 2> kStillToCome{ScreenId::Objectives, ScreenId::Movie};
 
 }  // namespace
 
@@ -49,6 +50,7 @@ void RegisterScreens(Game& game) {
   RegisterMessageScreens(game);
   RegisterRealmScreens(game);
   RegisterTradingPostScreen(game);
+  RegisterDiplomacyScreen(game);
   RegisterLevelFlowScreens(game);
   RegisterCountyScreens(game);
   RegisterEndTurnScreen(game);

@@ -1,0 +1,231 @@
+#include "screens/rivals/diplomacy_screen.hpp"
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "rivals/realm.hpp"
+#include "screens/screen_support.hpp"
+
+namespace liege {
+namespace {
+
+using ui::EventKind;
+using ui::Kind;
+
+// Texts of the screen.
+constexpr int kTitle = 124;           // 3:124
+constexpr int kCountiesTab = 140;     // 3:140
+constexpr int kLordsTab = 141;        // 3:141
+constexpr int kSendCaption = 142;     // 3:142
+constexpr int kWarCaption = 143;      // 3:143
+constexpr int kTradeCaption = 144;    // 3:144
+constexpr int kPriceCaption = 79;     // 3:79
+constexpr int kCloseCaption = 86;     // 3:86
+constexpr int kShortOfGold = 17;      // 4:17
+constexpr int kNotYet = 24;           // 4:24
+constexpr int kWarUnderWay = 32;      // 4:32
+
+// The counties of the list, entry 0 the lord's own: their names in table 2.
+constexpr std::array<int, 11> kCountyNames{55, 66, 65, 64, 63, 62, 60, 59, 58, 56, 57};
+
+// An act's button, its page picture and its texts: the name, and the
+// description in table 5.
+struct ActPage {
+  DiploAct act;
+  const char* button;
+  const char* art;
+  int nameTable, name;
+  int description;
+};
+constexpr std::array<ActPage, 4> kActs{{
+    {DiploAct::Ambassador, "AmbasadorBtn", "diplo1res", 4, 119, 156},
+    {DiploAct::Envoy, "EnvoyBtn", "diplo2res", 4, 120, 157},
+    {DiploAct::Spy, "SpieBtn", "diplo3res", 4, 121, 158},
+    {DiploAct::Gift, "GiftBtn", "diplo4res", 3, 21, 159},
+}};
+
+const ActPage& PageOf(DiploAct act) {
+  for (const ActPage& page : kActs)
+    if (page.act == act) return page;
+  return kActs[0];
+}
+
+std::u16string TextOf(const Game& game, int table, int entry) {
+  const auto codes = game.session.Texts.Codes(table, entry);
+  return {codes.begin(), codes.end()};
+}
+
+// The tabs' lists and what only one tab offers.
+constexpr const char* kCountyList = "CountyLst";
+constexpr const char* kRivalsList = "RivalsLst";
+
+}  // namespace
+
+DiploFrm::DiploFrm(Game& game) : Form("DiploFrm", 720, 540), game_(game) {
+  art = "parchment";
+  Add("TitleLbl", Kind::Label, {24, 14, 672, 34});
+
+  // The two tabs over the list they show.
+  Add("Label5", Kind::Button, {24, 56, 156, 34});
+  Add("Label4", Kind::Button, {188, 56, 156, 34});
+  On("Label5", EventKind::Click, [this](const ui::Event&) { ShowCounties(); });
+  On("Label4", EventKind::Click, [this](const ui::Event&) { ShowLords(); });
+  Add(kCountyList, Kind::ListBox, {24, 98, 320, 330});
+  Add(kRivalsList, Kind::ListBox, {24, 98, 320, 330});
+  // A new choice clears the last refusal.
+  On(kCountyList, EventKind::Select, [this](const ui::Event& e) {
+    (*this)["Helper"].ClearText();
+    ChooseCounty(e.index);
+  });
+  On(kRivalsList, EventKind::Select, [this](const ui::Event& e) {
+    (*this)["Helper"].ClearText();
+    ChooseRival(e.index);
+  });
+
+  // The county or lord chosen: his name, his standing and the bar of it.
+  Add("StandingFrm", Kind::Frame, {360, 56, 336, 110});
+  Add("NameLbl", Kind::Label, {374, 70, 308, 30});
+  Add("StatusLbl", Kind::Label, {374, 102, 150, 26});
+  Add("Status2Lbl", Kind::Label, {532, 102, 150, 26});
+  Add("StatusBarImg", Kind::Image, {374, 136, 120, 14}).art = "bar";
+
+  // The acts, then the page of the one chosen and the button that sends it.
+  for (std::size_t k = 0; k < kActs.size(); ++k) {
+    Add(kActs[k].button, Kind::Button, {360 + 85 * static_cast<int>(k), 178, 81, 34});
+    On(kActs[k].button, EventKind::Click, [this, act = kActs[k].act](const ui::Event&) { ChooseAct(act); });
+  }
+  Add("PageFrm", Kind::Frame, {360, 222, 336, 206});
+  Add("PageImg", Kind::Image, {374, 240, 80, 80}).art = kActs[0].art;
+  Add("ActLbl", Kind::Label, {466, 240, 216, 28});
+  Add("DescriptionLbl", Kind::Label, {466, 270, 216, 104});
+  Add("PriceCaptionLbl", Kind::Label, {374, 334, 80, 26});
+  Add("GoldLbl", Kind::Label, {374, 382, 140, 32}).art = "icon.gold";
+  Add("EnvoyAniBtn", Kind::Button, {538, 380, 144, 36});
+  On("EnvoyAniBtn", EventKind::Click, [this](const ui::Event&) { Send(); });
+
+  Add("Helper", Kind::Label, {24, 440, 672, 26});
+  Add("WarBtn", Kind::Button, {24, 482, 156, 40});
+  Add("TradeBtn", Kind::Button, {24, 482, 156, 40});
+  Add("OkAniBtn", Kind::Button, {568, 482, 128, 40});
+  On("WarBtn", EventKind::Click, [this](const ui::Event&) { War(); });
+  On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { Close(); });
+}
+
+void DiploFrm::Load() {
+  ShowText(game_, (*this)["TitleLbl"], 3, kTitle);
+  ShowText(game_, (*this)["Label5"], 3, kCountiesTab);
+  ShowText(game_, (*this)["Label4"], 3, kLordsTab);
+  for (const ActPage& page : kActs) ShowText(game_, (*this)[page.button], page.nameTable, page.name);
+  ShowText(game_, (*this)["PriceCaptionLbl"], 3, kPriceCaption);
+  ShowText(game_, (*this)["EnvoyAniBtn"], 3, kSendCaption);
+  ShowText(game_, (*this)["WarBtn"], 3, kWarCaption);
+  ShowText(game_, (*this)["TradeBtn"], 3, kTradeCaption);
+  ShowText(game_, (*this)["OkAniBtn"], 3, kCloseCaption);
+
+  Control& counties = (*this)[kCountyList];
+  counties.items.clear();
+  for (const int name : kCountyNames) counties.items.push_back(TextOf(game_, 2, name));
+  // The rivals of this level, by the names the realm knows them by.
+  Control& rivals = (*this)[kRivalsList];
+  rivals.items = {TextOf(game_, 5, RivalNameEntry(game_.state.Level, 1)),
+                  TextOf(game_, 5, RivalNameEntry(game_.state.Level, 2))};
+
+  ChooseAct(act_);
+  if (tab_ == Tab::Lords) ShowLords();
+  else ShowCounties();
+  (*this)["Helper"].ClearText();
+}
+
+void DiploFrm::ShowLords() {
+  tab_ = Tab::Lords;
+  (*this)["Label4"].highlighted = true;
+  (*this)["Label5"].highlighted = false;
+  (*this)[kRivalsList].visible = true;
+  (*this)[kCountyList].visible = false;
+  ChooseRival(rival_);
+}
+
+void DiploFrm::ShowCounties() {
+  tab_ = Tab::Counties;
+  (*this)["Label5"].highlighted = true;
+  (*this)["Label4"].highlighted = false;
+  (*this)[kCountyList].visible = true;
+  (*this)[kRivalsList].visible = false;
+  ChooseCounty(county_);
+}
+
+void DiploFrm::ChooseRival(int index) {
+  rival_ = index == 1 ? 1 : 0;
+  (*this)[kRivalsList].value = rival_;
+  (*this)["NameLbl"].SetText((*this)[kRivalsList].items[static_cast<std::size_t>(rival_)]);
+  (*this)["NameLbl"].art = rival_ == 1 ? "flag.rival2" : "flag.rival1";
+  ShowStanding(RivalStanding(game_.state, rival_ + 1));
+}
+
+void DiploFrm::ChooseCounty(int entry) {
+  county_ = entry >= 0 && entry < static_cast<int>(kCountyNames.size()) ? entry : kOwnCounty;
+  (*this)[kCountyList].value = county_;
+  ShowText(game_, (*this)["NameLbl"], 2, kCountyNames[static_cast<std::size_t>(county_)]);
+  (*this)["NameLbl"].art = county_ == kOwnCounty ? "flag.player" : "";
+  ShowStanding(CountyStanding(game_.state, county_));
+}
+
+void DiploFrm::ShowStanding(const DiploStanding& standing) {
+  ShowText(game_, (*this)["StatusLbl"], 4, standing.status);
+  Control& detail = (*this)["Status2Lbl"];
+  if (standing.detail) ShowText(game_, detail, 4, standing.detail);
+  else detail.ClearText();
+  Control& bar = (*this)["StatusBarImg"];
+  bar.rect.w = standing.bar;
+  bar.visible = standing.bar > 0;
+  (*this)["AmbasadorBtn"].visible = standing.ambassador;
+  (*this)["EnvoyBtn"].visible = standing.envoy;
+  (*this)["GiftBtn"].visible = standing.gift;
+  (*this)["SpieBtn"].visible = standing.spy;
+  (*this)["WarBtn"].visible = standing.war;
+  (*this)["TradeBtn"].visible = standing.trade;
+}
+
+void DiploFrm::ChooseAct(DiploAct act) {
+  act_ = act;
+  const ActPage& page = PageOf(act);
+  for (const ActPage& other : kActs) (*this)[other.button].highlighted = other.act == act;
+  (*this)["PageImg"].art = page.art;
+  ShowText(game_, (*this)["ActLbl"], page.nameTable, page.name);
+  ShowText(game_, (*this)["DescriptionLbl"], 5, page.description);
+  (*this)["GoldLbl"].SetNumber(DiploPrice(act));
+  (*this)["Helper"].ClearText();
+}
+
+void DiploFrm::Send() {
+  GameState& s = game_.state;
+  const DiploOutcome outcome =
+      tab_ == Tab::Lords ? SendToLord(s, rival_ + 1, act_) : SendToCounty(s, county_, act_);
+  Refused(outcome);
+  // The standing and the acts offered follow what was sent.
+  if (tab_ == Tab::Lords) ChooseRival(rival_);
+  else ChooseCounty(county_);
+}
+
+void DiploFrm::War() {
+  Refused(DeclareWar(game_, rival_ + 1));
+  ShowLords();
+}
+
+void DiploFrm::Refused(DiploOutcome outcome) {
+  Control& helper = (*this)["Helper"];
+  switch (outcome) {
+    case DiploOutcome::ShortOfGold: ShowText(game_, helper, 4, kShortOfGold); break;
+    case DiploOutcome::NotYet: ShowText(game_, helper, 4, kNotYet); break;
+    case DiploOutcome::WarUnderWay: ShowText(game_, helper, 4, kWarUnderWay); break;
+    case DiploOutcome::Done:
+    case DiploOutcome::Nothing: helper.ClearText(); break;
+  }
+}
+
+void RegisterDiplomacyScreen(Game& game) {
+  game.RegisterScreen(ScreenId::Diplo, [](Game& g) { return std::make_unique<DiploFrm>(g); });
+}
+
+}  // namespace liege
