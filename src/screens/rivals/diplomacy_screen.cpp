@@ -51,6 +51,20 @@ const ActPage& PageOf(DiploAct act) {
   return kActs[0];
 }
 
+bool Offered(const DiploStanding& standing, DiploAct act) {
+  switch (act) {
+    case DiploAct::Ambassador: return standing.ambassador;
+    case DiploAct::Envoy: return standing.envoy;
+    case DiploAct::Spy: return standing.spy;
+    case DiploAct::Gift: return standing.gift;
+    case DiploAct::None: break;
+  }
+  return false;
+}
+
+// The row of the acts' buttons.
+constexpr int kFirstActX = 360, kActStep = 85;
+
 std::u16string TextOf(const Game& game, int table, int entry) {
   const auto codes = game.session.Texts.Codes(table, entry);
   return {codes.begin(), codes.end()};
@@ -92,14 +106,14 @@ DiploFrm::DiploFrm(Game& game) : Form("DiploFrm", 720, 540), game_(game) {
 
   // The acts, then the page of the one chosen and the button that sends it.
   for (std::size_t k = 0; k < kActs.size(); ++k) {
-    Add(kActs[k].button, Kind::Button, {360 + 85 * static_cast<int>(k), 178, 81, 34});
+    Add(kActs[k].button, Kind::Button, {kFirstActX + kActStep * static_cast<int>(k), 178, kActStep - 4, 34});
     On(kActs[k].button, EventKind::Click, [this, act = kActs[k].act](const ui::Event&) { ChooseAct(act); });
   }
   Add("PageFrm", Kind::Frame, {360, 222, 336, 206});
   Add("PageImg", Kind::Image, {374, 240, 80, 80}).art = kActs[0].art;
   Add("ActLbl", Kind::Label, {466, 240, 216, 28});
   Add("DescriptionLbl", Kind::Label, {466, 270, 216, 104});
-  Add("PriceCaptionLbl", Kind::Label, {374, 334, 80, 26});
+  Add("PriceCaptionLbl", Kind::Label, {374, 352, 140, 26});
   Add("GoldLbl", Kind::Label, {374, 382, 140, 32}).art = "icon.gold";
   Add("EnvoyAniBtn", Kind::Button, {538, 380, 144, 36});
   On("EnvoyAniBtn", EventKind::Click, [this](const ui::Event&) { Send(); });
@@ -179,10 +193,14 @@ void DiploFrm::ShowStanding(const DiploStanding& standing) {
   Control& bar = (*this)["StatusBarImg"];
   bar.rect.w = standing.bar;
   bar.visible = standing.bar > 0;
-  (*this)["AmbasadorBtn"].visible = standing.ambassador;
-  (*this)["EnvoyBtn"].visible = standing.envoy;
-  (*this)["GiftBtn"].visible = standing.gift;
-  (*this)["SpieBtn"].visible = standing.spy;
+  // The acts offered stand side by side from the left, without gaps.
+  int x = kFirstActX;
+  for (const ActPage& page : kActs) {
+    Control& button = (*this)[page.button];
+    button.visible = Offered(standing, page.act);
+    button.rect.x = x;
+    if (button.visible) x += kActStep;
+  }
   (*this)["WarBtn"].visible = standing.war;
   (*this)["TradeBtn"].visible = standing.trade;
 }
