@@ -227,6 +227,43 @@ void DiseaseStep(World& game) {
   }
 }
 
+namespace {
+
+// Gold per unit is 100 / divisor: wood sells cheapest, ore dearest.
+struct TradeGoodTerms {
+  double sellDivisor, buyDivisor;
+};
+constexpr std::array<TradeGoodTerms, 3> kTradeTerms{{{235, 120}, {185, 90}, {125, 70}}};
+
+bool IsTradeGood(Byte good) { return good >= 1 && good <= 3; }
+
+template <typename State>
+auto* TradeStockOf(State& s, Byte good) {
+  return !IsTradeGood(good) ? nullptr : good == 1 ? &s.Wood : good == 2 ? &s.Stone : &s.Ore;
+}
+Long* TradeStock(GameState& s, Byte good) { return TradeStockOf(s, good); }
+
+Long TradeBuyPrice(const GameState& s, Byte good) {
+  return good == 1 ? s.TradePrice1 : good == 2 ? s.TradePrice2 : s.TradePrice3;
+}
+
+}  // namespace
+
+TradeSeason TradeSeasonOf(const GameState& s) {
+  TradeSeason trade;
+  if (const Long* stock = TradeStockOf(s, s.SellGood)) {
+    const double amount = *stock;
+    trade.sold = Int(amount * s.SellShare / 100);
+    trade.earned = Int(amount * s.SellShare / kTradeTerms[static_cast<std::size_t>(s.SellGood - 1)].sellDivisor);
+  }
+  if (IsTradeGood(s.BuyGood)) {
+    const double price = TradeBuyPrice(s, s.BuyGood);
+    trade.bought = Int(price * s.BuyShare / 100);
+    trade.paid = Int(price * s.BuyShare / kTradeTerms[static_cast<std::size_t>(s.BuyGood - 1)].buyDivisor);
+  }
+  return trade;
+}
+
 void TradeStep(World& game) {
   GameState& s = game.state;
   TurnMemory& memory = game.session.turn;
@@ -241,29 +278,15 @@ void TradeStep(World& game) {
     return;
   }
   memory.TradeWarned = false;
-  // Gold per unit is 100 / divisor: wood sells cheapest, ore dearest.
-  struct Good {
-    Long* stock;
-    double sellDivisor, buyDivisor;
-    Long price;
-  };
-  const std::array<Good, 3> goods{{
-      {&s.Wood, 235, 120, s.TradePrice1},
-      {&s.Stone, 185, 90, s.TradePrice2},
-      {&s.Ore, 125, 70, s.TradePrice3},
-  }};
-  if (s.SellGood >= 1 && s.SellGood <= 3) {
-    const Good& good = goods[static_cast<std::size_t>(s.SellGood - 1)];
-    const double stock = *good.stock;
-    s.Gold = CLng(s.Gold + static_cast<double>(Int(stock * s.SellShare / good.sellDivisor)));
-    *good.stock = CLng(stock - Int(stock * s.SellShare / 100));
+  const TradeSeason trade = TradeSeasonOf(s);
+  if (Long* stock = TradeStock(s, s.SellGood)) {
+    s.Gold = CLng(s.Gold + static_cast<double>(trade.earned));
+    *stock = CLng(static_cast<double>(*stock) - trade.sold);
   }
-  if (s.BuyGood >= 1 && s.BuyGood <= 3) {
-    // Bought on credit if need be: the treasury may fall below nothing.
-    const Good& good = goods[static_cast<std::size_t>(s.BuyGood - 1)];
-    const double price = good.price;
-    s.Gold = CLng(s.Gold - static_cast<double>(Int(price * s.BuyShare / good.buyDivisor)));
-    *good.stock = CLng(*good.stock + static_cast<double>(Int(price * s.BuyShare / 100)));
+  // Bought on credit if need be: the treasury may fall below nothing.
+  if (Long* stock = TradeStock(s, s.BuyGood)) {
+    s.Gold = CLng(s.Gold - static_cast<double>(trade.paid));
+    *stock = CLng(*stock + static_cast<double>(trade.bought));
   }
 }
 

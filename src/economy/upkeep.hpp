@@ -24,6 +24,15 @@ void TournamentResultStep(World& game);      // the tournament held this season
 void TournamentOfferStep(World& game);       // a tournament offered
 void DiseaseStep(World& game);               // epidemics and the people's health
 void TradeStep(World& game);                 // the trade agreed with the realm
+
+// What the standing trade order does in one season: the amount of the sold
+// good and the gold it earns, the amount of the bought good and the gold it
+// costs. Goods 1 wood, 2 stone, 3 ore; another number trades nothing.
+struct TradeSeason {
+  Long sold = 0, earned = 0;
+  Long bought = 0, paid = 0;
+};
+TradeSeason TradeSeasonOf(const GameState& state);
 void UnrestStep(World& game);                // the people's revolt
 void HardTimesStep(World& game);             // the people ask the lord for gifts
 
