@@ -296,3 +296,61 @@ TEST_F(DiploScreen, SendsActsAndDeclaresWar) {
 
 }  // namespace
 }  // namespace liege
+
+namespace liege {
+namespace {
+
+TEST(Diplomacy, TradeSharesMoveByTensWithinAHundred) {
+  const struct {
+    Byte before;
+    bool up;
+    Byte after;
+  } cases[] = {{0, true, 10}, {90, true, 100}, {100, true, 100}, {10, false, 0}, {0, false, 0}, {100, false, 90}};
+  for (const auto& c : cases) {
+    Byte share = c.before;
+    StepTradeShare(share, c.up);
+    EXPECT_EQ(share, c.after) << int{c.before} << (c.up ? " up" : " down");
+  }
+}
+
+// The trade page opens from a county once the lord's diplomacy reaches 80, with
+// wood on both lists, and shows what one season of the order comes to.
+TEST_F(DiploScreen, TheTradePageSetsTheStandingOrder) {
+  s.Diplo = 80;
+  s.Ore = 140;
+  s.SellShare = 10;
+  s.BuyShare = 0;
+  s.SellGood = s.BuyGood = 3;
+  s.TradePrice2 = 4250;
+  inDiplo = [this](ui::Form& diplo) {
+    EXPECT_FALSE(diplo["TradeBtn"].visible);  // not for the lord's own county
+    ASSERT_EQ(diplo.Dispatch(test::Ev(ui::EventKind::Select, "CountyLst", 2)), ui::Refusal::None);
+    Click(diplo, "TradeBtn");
+    EXPECT_EQ(s.SellGood, 1);
+    EXPECT_EQ(s.BuyGood, 1);
+    EXPECT_FALSE(diplo["EnvoyAniBtn"].visible);
+    EXPECT_EQ(diplo["TradeLbl"].Utf8(), "10 %");
+    Click(diplo, "UpAniBtn");
+    ASSERT_EQ(diplo.Dispatch(test::Ev(ui::EventKind::Select, "SellLst", 2)), ui::Refusal::None);
+    Click(diplo, "UpAniBtn2");
+    ASSERT_EQ(diplo.Dispatch(test::Ev(ui::EventKind::Select, "BuyLst", 1)), ui::Refusal::None);
+    EXPECT_EQ(diplo["TradeLbl"].Utf8(), "20 %");
+    EXPECT_EQ(diplo["TradeLbl2"].Utf8(), "10 %");
+    EXPECT_EQ(diplo["SoldLbl"].Utf8(), "28 " + Text(3, 27));
+    EXPECT_EQ(diplo["EarnedLbl"].Utf8(), "22 + " + Text(4, 142));
+    EXPECT_EQ(diplo["BoughtLbl"].Utf8(), "425 " + Text(3, 28));
+    EXPECT_EQ(diplo["PaidLbl"].Utf8(), "472 + " + Text(4, 142));
+    // Choosing a county again brings back the acts.
+    ASSERT_EQ(diplo.Dispatch(test::Ev(ui::EventKind::Select, "CountyLst", 4)), ui::Refusal::None);
+    EXPECT_TRUE(diplo["EnvoyAniBtn"].visible);
+    EXPECT_FALSE(diplo["SellLst"].visible);
+  };
+  Click(*game.MainScreen(), "DiploBtn");
+  EXPECT_EQ(s.SellShare, 20);
+  EXPECT_EQ(s.BuyShare, 10);
+  EXPECT_EQ(s.SellGood, 3);
+  EXPECT_EQ(s.BuyGood, 2);
+}
+
+}  // namespace
+}  // namespace liege

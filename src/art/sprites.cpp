@@ -1338,6 +1338,8 @@ const std::map<std::string, Entry, std::less<>>& Catalogue() {
     same("diplo2res", "flag.player", 64, 80);
     same("diplo3res", "status.scout", 64, 64);
     same("diplo4res", "chest", 60, 52);
+    // The goods of the trade page.
+    for (const char* good : {"wood", "stone", "ore"}) same(std::string(good) + "res", std::string("icon.") + good, 48, 48);
     return all;
   }();
   return catalogue;

@@ -115,6 +115,11 @@ DiploOutcome DeclareWar(World& world, int rival) {
   return DiploOutcome::Done;
 }
 
+void StepTradeShare(Byte& share, bool up) {
+  if (up && share < 100) share = Wrap8(share + 10);
+  if (!up && share > 0) share = Wrap8(share - 10);
+}
+
 DiploStanding CountyStanding(const GameState& s, int entry) {
   DiploStanding shown;
   shown.ambassador = shown.envoy = shown.gift = true;

@@ -49,6 +49,10 @@ DiploOutcome SendToLord(GameState& state, int rival, DiploAct act);
 // box's, rivals/message_answers). Refused while either rival's attack runs.
 DiploOutcome DeclareWar(World& world, int rival);
 
+// The trade order's shares (`SellShare`, `BuyShare`) move ten at a time
+// between 0 and 100 percent.
+void StepTradeShare(Byte& share, bool up);
+
 // What the screen shows of a county or a lord: the status lines (entries of
 // table 4, 0 an empty line), the width of the status bar, and the acts offered.
 struct DiploStanding {

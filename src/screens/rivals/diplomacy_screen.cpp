@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "economy/upkeep.hpp"
 #include "rivals/realm.hpp"
 #include "screens/screen_support.hpp"
 
@@ -25,6 +26,10 @@ constexpr int kCloseCaption = 86;     // 3:86
 constexpr int kShortOfGold = 17;      // 4:17
 constexpr int kNotYet = 24;           // 4:24
 constexpr int kWarUnderWay = 32;      // 4:32
+constexpr int kFirstGoodName = 145;   // 3:145..3:147, wood, stone and ore
+constexpr int kSoldCaption = 27;      // 3:27
+constexpr int kBoughtCaption = 28;    // 3:28
+constexpr int kEachSeason = 142;      // 4:142
 
 // The counties of the list, entry 0 the lord's own: their names in table 2.
 constexpr std::array<int, 11> kCountyNames{55, 66, 65, 64, 63, 62, 60, 59, 58, 56, 57};
@@ -70,6 +75,17 @@ std::u16string TextOf(const Game& game, int table, int entry) {
   return {codes.begin(), codes.end()};
 }
 
+// The panel of the acts, which the trade page replaces; the act buttons and
+// the status bar follow the standing shown.
+constexpr std::array<const char*, 11> kActsPanel{"StandingFrm", "NameLbl",        "StatusLbl", "Status2Lbl",
+                                                 "PageFrm",     "PageImg",        "ActLbl",    "DescriptionLbl",
+                                                 "GoldLbl",     "PriceCaptionLbl", "EnvoyAniBtn"};
+constexpr std::array<const char*, 15> kTradePage{"TradeFrm",  "SellLst",   "SellImg",     "DownAniBtn", "TradeLbl",
+                                                 "UpAniBtn",  "SoldLbl",   "EarnedLbl",   "BuyLst",     "BuyImg",
+                                                 "DownAniBtn2", "TradeLbl2", "UpAniBtn2", "BoughtLbl",  "PaidLbl"};
+constexpr std::array<const char*, 3> kGoodArt{"woodres", "stoneres", "oreres"};
+constexpr std::array<const char*, 3> kGoodIcons{"icon.wood", "icon.stone", "icon.ore"};
+
 // The tabs' lists and what only one tab offers.
 constexpr const char* kCountyList = "CountyLst";
 constexpr const char* kRivalsList = "RivalsLst";
@@ -90,6 +106,7 @@ DiploFrm::DiploFrm(Game& game) : Form("DiploFrm", 720, 540), game_(game) {
   // A new choice clears the last refusal.
   On(kCountyList, EventKind::Select, [this](const ui::Event& e) {
     (*this)["Helper"].ClearText();
+    if (trading_) ShowTradePage(false);
     ChooseCounty(e.index);
   });
   On(kRivalsList, EventKind::Select, [this](const ui::Event& e) {
@@ -118,6 +135,43 @@ DiploFrm::DiploFrm(Game& game) : Form("DiploFrm", 720, 540), game_(game) {
   Add("EnvoyAniBtn", Kind::Button, {538, 380, 144, 36});
   On("EnvoyAniBtn", EventKind::Click, [this](const ui::Event&) { Send(); });
 
+  // The trade page: the good sold and its share, the good bought and its
+  // amount, each with what one season of it comes to.
+  Add("TradeFrm", Kind::Frame, {360, 56, 336, 372});
+  const auto order = [this](int y, const char* list, const char* image, const char* down, const char* share,
+                            const char* up, const char* amount, const char* gold) {
+    Add(list, Kind::ListBox, {374, y, 120, 80});
+    Add(image, Kind::Image, {506, y, 44, 44});
+    Add(down, Kind::Button, {562, y + 4, 36, 34}).SetPlain("-");
+    Add(share, Kind::Label, {602, y + 8, 50, 26});
+    Add(up, Kind::Button, {652, y + 4, 36, 34}).SetPlain("+");
+    Add(amount, Kind::Label, {506, y + 52, 182, 26});
+    Add(gold, Kind::Label, {374, y + 94, 314, 28}).art = "icon.gold";
+  };
+  order(84, "SellLst", "SellImg", "DownAniBtn", "TradeLbl", "UpAniBtn", "SoldLbl", "EarnedLbl");
+  order(258, "BuyLst", "BuyImg", "DownAniBtn2", "TradeLbl2", "UpAniBtn2", "BoughtLbl", "PaidLbl");
+  (*this)["SellImg"].art = kGoodArt[0];
+  (*this)["BuyImg"].art = kGoodArt[0];
+  const auto step = [this](const char* button, Byte GameState::*share, bool up) {
+    On(button, EventKind::Click, [this, share, up](const ui::Event&) {
+      StepTradeShare(game_.state.*share, up);
+      ShowTrade();
+    });
+  };
+  step("UpAniBtn", &GameState::SellShare, true);
+  step("DownAniBtn", &GameState::SellShare, false);
+  step("UpAniBtn2", &GameState::BuyShare, true);
+  step("DownAniBtn2", &GameState::BuyShare, false);
+  On("SellLst", EventKind::Select, [this](const ui::Event& e) {
+    if (e.index >= 0 && e.index < 3) game_.state.SellGood = static_cast<Byte>(e.index + 1);
+    ShowTrade();
+  });
+  On("BuyLst", EventKind::Select, [this](const ui::Event& e) {
+    if (e.index >= 0 && e.index < 3) game_.state.BuyGood = static_cast<Byte>(e.index + 1);
+    ShowTrade();
+  });
+  On("TradeBtn", EventKind::Click, [this](const ui::Event&) { ShowTradePage(!trading_); });
+
   Add("Helper", Kind::Label, {24, 440, 672, 26});
   Add("WarBtn", Kind::Button, {24, 482, 156, 40});
   Add("TradeBtn", Kind::Button, {24, 482, 156, 40});
@@ -135,6 +189,7 @@ void DiploFrm::Load() {
   ShowText(game_, (*this)["EnvoyAniBtn"], 3, kSendCaption);
   ShowText(game_, (*this)["WarBtn"], 3, kWarCaption);
   ShowText(game_, (*this)["TradeBtn"], 3, kTradeCaption);
+  ShowText(game_, (*this)["TradeFrm"], 3, kTradeCaption);
   ShowText(game_, (*this)["OkAniBtn"], 3, kCloseCaption);
 
   Control& counties = (*this)[kCountyList];
@@ -145,7 +200,14 @@ void DiploFrm::Load() {
   rivals.items = {TextOf(game_, 5, RivalNameEntry(game_.state.Level, 1)),
                   TextOf(game_, 5, RivalNameEntry(game_.state.Level, 2))};
 
+  for (const char* list : {"SellLst", "BuyLst"}) {
+    Control& goods = (*this)[list];
+    goods.items.clear();
+    for (int good = 0; good < 3; ++good) goods.items.push_back(TextOf(game_, 3, kFirstGoodName + good));
+  }
+
   ChooseAct(act_);
+  ShowTradePage(false);
   if (tab_ == Tab::Lords) ShowLords();
   else ShowCounties();
   (*this)["Helper"].ClearText();
@@ -153,6 +215,7 @@ void DiploFrm::Load() {
 
 void DiploFrm::ShowLords() {
   tab_ = Tab::Lords;
+  if (trading_) ShowTradePage(false);
   (*this)["Label4"].highlighted = true;
   (*this)["Label5"].highlighted = false;
   (*this)[kRivalsList].visible = true;
@@ -162,6 +225,7 @@ void DiploFrm::ShowLords() {
 
 void DiploFrm::ShowCounties() {
   tab_ = Tab::Counties;
+  if (trading_) ShowTradePage(false);
   (*this)["Label5"].highlighted = true;
   (*this)["Label4"].highlighted = false;
   (*this)[kCountyList].visible = true;
@@ -192,12 +256,12 @@ void DiploFrm::ShowStanding(const DiploStanding& standing) {
   else detail.ClearText();
   Control& bar = (*this)["StatusBarImg"];
   bar.rect.w = standing.bar;
-  bar.visible = standing.bar > 0;
+  bar.visible = standing.bar > 0 && !trading_;
   // The acts offered stand side by side from the left, without gaps.
   int x = kFirstActX;
   for (const ActPage& page : kActs) {
     Control& button = (*this)[page.button];
-    button.visible = Offered(standing, page.act);
+    button.visible = Offered(standing, page.act) && !trading_;
     button.rect.x = x;
     if (button.visible) x += kActStep;
   }
@@ -240,6 +304,51 @@ void DiploFrm::Refused(DiploOutcome outcome) {
     case DiploOutcome::Done:
     case DiploOutcome::Nothing: helper.ClearText(); break;
   }
+}
+
+// The trade page opens with wood chosen on both lists.
+void DiploFrm::ShowTradePage(bool shown) {
+  trading_ = shown;
+  (*this)["TradeBtn"].highlighted = shown;
+  for (const char* control : kActsPanel) (*this)[control].visible = !shown;
+  for (const char* control : kTradePage) (*this)[control].visible = shown;
+  if (shown) {
+    game_.state.SellGood = game_.state.BuyGood = 1;
+    ShowTrade();
+  }
+  if (tab_ == Tab::Lords) ChooseRival(rival_);
+  else ChooseCounty(county_);
+}
+
+void DiploFrm::ShowTrade() {
+  const GameState& s = game_.state;
+  const TradeSeason season = TradeSeasonOf(s);
+  const auto index = [](Byte good) { return static_cast<std::size_t>(good >= 1 && good <= 3 ? good - 1 : 0); };
+  const auto show = [this](const char* list, const char* image, const char* share, Byte good, Byte percent) {
+    const std::size_t k = static_cast<std::size_t>(good >= 1 && good <= 3 ? good - 1 : 0);
+    (*this)[list].value = static_cast<int>(k);
+    (*this)[image].art = kGoodArt[k];
+    (*this)[share].SetPlain(std::to_string(percent) + " %");
+  };
+  show("SellLst", "SellImg", "TradeLbl", s.SellGood, s.SellShare);
+  show("BuyLst", "BuyImg", "TradeLbl2", s.BuyGood, s.BuyShare);
+  const auto amount = [this](const char* label, Long units, int caption, const char* icon) {
+    Control& c = (*this)[label];
+    c.SetPlain(std::to_string(units) + " ");
+    const auto codes = game_.session.Texts.Codes(3, caption);
+    c.text.append(codes.begin(), codes.end());
+    c.art = icon;
+  };
+  amount("SoldLbl", season.sold, kSoldCaption, kGoodIcons[index(s.SellGood)]);
+  amount("BoughtLbl", season.bought, kBoughtCaption, kGoodIcons[index(s.BuyGood)]);
+  const auto gold = [this](const char* label, Long coins) {
+    Control& c = (*this)[label];
+    c.SetPlain(std::to_string(coins) + " + ");
+    const auto codes = game_.session.Texts.Codes(4, kEachSeason);
+    c.text.append(codes.begin(), codes.end());
+  };
+  gold("EarnedLbl", season.earned);
+  gold("PaidLbl", season.paid);
 }
 
 void RegisterDiplomacyScreen(Game& game) {
