@@ -294,11 +294,6 @@ TEST_F(DiploScreen, SendsActsAndDeclaresWar) {
   EXPECT_EQ(s.Rival1AttackTimer, 0);
 }
 
-}  // namespace
-}  // namespace liege
-
-namespace liege {
-namespace {
 
 TEST(Diplomacy, TradeSharesMoveByTensWithinAHundred) {
   const struct {

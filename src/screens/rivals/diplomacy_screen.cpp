@@ -83,8 +83,11 @@ constexpr std::array<const char*, 11> kActsPanel{"StandingFrm", "NameLbl",      
 constexpr std::array<const char*, 15> kTradePage{"TradeFrm",  "SellLst",   "SellImg",     "DownAniBtn", "TradeLbl",
                                                  "UpAniBtn",  "SoldLbl",   "EarnedLbl",   "BuyLst",     "BuyImg",
                                                  "DownAniBtn2", "TradeLbl2", "UpAniBtn2", "BoughtLbl",  "PaidLbl"};
-constexpr std::array<const char*, 3> kGoodArt{"woodres", "stoneres", "oreres"};
-constexpr std::array<const char*, 3> kGoodIcons{"icon.wood", "icon.stone", "icon.ore"};
+// The goods of the trade order, 1 wood, 2 stone, 3 ore, as the lists show them.
+constexpr int kOrderGoods = 3;
+constexpr std::array<const char*, kOrderGoods> kGoodArt{"woodres", "stoneres", "oreres"};
+constexpr std::array<const char*, kOrderGoods> kGoodIcons{"icon.wood", "icon.stone", "icon.ore"};
+std::size_t GoodIndex(Byte good) { return good >= 1 && good <= kOrderGoods ? good - 1u : 0u; }
 
 // The tabs' lists and what only one tab offers.
 constexpr const char* kCountyList = "CountyLst";
@@ -146,7 +149,7 @@ DiploFrm::DiploFrm(Game& game) : Form("DiploFrm", 720, 540), game_(game) {
     Add(share, Kind::Label, {602, y + 8, 50, 26});
     Add(up, Kind::Button, {652, y + 4, 36, 34}).SetPlain("+");
     Add(amount, Kind::Label, {506, y + 52, 182, 26});
-    Add(gold, Kind::Label, {374, y + 94, 314, 28}).art = "icon.gold";
+    Add(gold, Kind::Label, {374, y + 88, 314, 28}).art = "icon.gold";
   };
   order(84, "SellLst", "SellImg", "DownAniBtn", "TradeLbl", "UpAniBtn", "SoldLbl", "EarnedLbl");
   order(258, "BuyLst", "BuyImg", "DownAniBtn2", "TradeLbl2", "UpAniBtn2", "BoughtLbl", "PaidLbl");
@@ -163,11 +166,11 @@ DiploFrm::DiploFrm(Game& game) : Form("DiploFrm", 720, 540), game_(game) {
   step("UpAniBtn2", &GameState::BuyShare, true);
   step("DownAniBtn2", &GameState::BuyShare, false);
   On("SellLst", EventKind::Select, [this](const ui::Event& e) {
-    if (e.index >= 0 && e.index < 3) game_.state.SellGood = static_cast<Byte>(e.index + 1);
+    if (e.index >= 0 && e.index < kOrderGoods) game_.state.SellGood = static_cast<Byte>(e.index + 1);
     ShowTrade();
   });
   On("BuyLst", EventKind::Select, [this](const ui::Event& e) {
-    if (e.index >= 0 && e.index < 3) game_.state.BuyGood = static_cast<Byte>(e.index + 1);
+    if (e.index >= 0 && e.index < kOrderGoods) game_.state.BuyGood = static_cast<Byte>(e.index + 1);
     ShowTrade();
   });
   On("TradeBtn", EventKind::Click, [this](const ui::Event&) { ShowTradePage(!trading_); });
@@ -203,7 +206,7 @@ void DiploFrm::Load() {
   for (const char* list : {"SellLst", "BuyLst"}) {
     Control& goods = (*this)[list];
     goods.items.clear();
-    for (int good = 0; good < 3; ++good) goods.items.push_back(TextOf(game_, 3, kFirstGoodName + good));
+    for (int good = 0; good < kOrderGoods; ++good) goods.items.push_back(TextOf(game_, 3, kFirstGoodName + good));
   }
 
   ChooseAct(act_);
@@ -323,32 +326,26 @@ void DiploFrm::ShowTradePage(bool shown) {
 void DiploFrm::ShowTrade() {
   const GameState& s = game_.state;
   const TradeSeason season = TradeSeasonOf(s);
-  const auto index = [](Byte good) { return static_cast<std::size_t>(good >= 1 && good <= 3 ? good - 1 : 0); };
-  const auto show = [this](const char* list, const char* image, const char* share, Byte good, Byte percent) {
-    const std::size_t k = static_cast<std::size_t>(good >= 1 && good <= 3 ? good - 1 : 0);
-    (*this)[list].value = static_cast<int>(k);
-    (*this)[image].art = kGoodArt[k];
+  const auto order = [this](const char* list, const char* image, const char* share, Byte good, Byte percent) {
+    (*this)[list].value = static_cast<int>(GoodIndex(good));
+    (*this)[image].art = kGoodArt[GoodIndex(good)];
     (*this)[share].SetPlain(std::to_string(percent) + " %");
   };
-  show("SellLst", "SellImg", "TradeLbl", s.SellGood, s.SellShare);
-  show("BuyLst", "BuyImg", "TradeLbl2", s.BuyGood, s.BuyShare);
-  const auto amount = [this](const char* label, Long units, int caption, const char* icon) {
+  order("SellLst", "SellImg", "TradeLbl", s.SellGood, s.SellShare);
+  order("BuyLst", "BuyImg", "TradeLbl2", s.BuyGood, s.BuyShare);
+  // A figure followed by its words.
+  const auto figure = [this](const char* label, const std::string& number, int table, int entry) {
     Control& c = (*this)[label];
-    c.SetPlain(std::to_string(units) + " ");
-    const auto codes = game_.session.Texts.Codes(3, caption);
-    c.text.append(codes.begin(), codes.end());
-    c.art = icon;
-  };
-  amount("SoldLbl", season.sold, kSoldCaption, kGoodIcons[index(s.SellGood)]);
-  amount("BoughtLbl", season.bought, kBoughtCaption, kGoodIcons[index(s.BuyGood)]);
-  const auto gold = [this](const char* label, Long coins) {
-    Control& c = (*this)[label];
-    c.SetPlain(std::to_string(coins) + " + ");
-    const auto codes = game_.session.Texts.Codes(4, kEachSeason);
+    c.SetPlain(number);
+    const auto codes = game_.session.Texts.Codes(table, entry);
     c.text.append(codes.begin(), codes.end());
   };
-  gold("EarnedLbl", season.earned);
-  gold("PaidLbl", season.paid);
+  figure("SoldLbl", std::to_string(season.sold) + " ", 3, kSoldCaption);
+  figure("BoughtLbl", std::to_string(season.bought) + " ", 3, kBoughtCaption);
+  figure("EarnedLbl", std::to_string(season.earned) + " + ", 4, kEachSeason);
+  figure("PaidLbl", std::to_string(season.paid) + " + ", 4, kEachSeason);
+  (*this)["SoldLbl"].art = kGoodIcons[GoodIndex(s.SellGood)];
+  (*this)["BoughtLbl"].art = kGoodIcons[GoodIndex(s.BuyGood)];
 }
 
 void RegisterDiplomacyScreen(Game& game) {
