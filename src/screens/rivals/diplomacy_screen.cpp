@@ -287,18 +287,18 @@ void DiploFrm::Send() {
   GameState& s = game_.state;
   const DiploOutcome outcome =
       tab_ == Tab::Lords ? SendToLord(s, rival_ + 1, act_) : SendToCounty(s, county_, act_);
-  Refused(outcome);
+  ShowOutcome(outcome);
   // The standing and the acts offered follow what was sent.
   if (tab_ == Tab::Lords) ChooseRival(rival_);
   else ChooseCounty(county_);
 }
 
 void DiploFrm::War() {
-  Refused(DeclareWar(game_, rival_ + 1));
+  ShowOutcome(DeclareWar(game_, rival_ + 1));
   ShowLords();
 }
 
-void DiploFrm::Refused(DiploOutcome outcome) {
+void DiploFrm::ShowOutcome(DiploOutcome outcome) {
   Control& helper = (*this)["Helper"];
   switch (outcome) {
     case DiploOutcome::ShortOfGold: ShowText(game_, helper, 4, kShortOfGold); break;

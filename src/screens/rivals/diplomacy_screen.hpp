@@ -27,7 +27,7 @@ class DiploFrm final : public ui::Form {
   void ChooseAct(DiploAct act);
   void Send();
   void War();
-  void Refused(DiploOutcome outcome);
+  void ShowOutcome(DiploOutcome outcome);
   void ShowTradePage(bool shown);
   void ShowTrade();
 
