@@ -13,6 +13,14 @@ Timers::Timer& Timers::Add(std::string name, int intervalMs, std::function<void(
   return *timers_.back();
 }
 
+Timers::Timer& Timers::Keep(std::string_view name, int intervalMs, std::function<void()> tick) {
+  if (Timer* timer = Find(name)) {
+    timer->tick = std::move(tick);
+    return *timer;
+  }
+  return Add(std::string(name), intervalMs, std::move(tick));
+}
+
 Timers::Timer* Timers::Find(std::string_view name) {
   for (auto& timer : timers_)
     if (timer->name == name) return timer.get();

@@ -26,6 +26,9 @@ class Timers {
   };
 
   Timer& Add(std::string name, int intervalMs, std::function<void()> tick);
+  // The timer of that name ticks with `tick` from now on; it is added when the
+  // timer screen does not have it yet (a screen made again keeps its timers).
+  Timer& Keep(std::string_view name, int intervalMs, std::function<void()> tick);
   Timer* Find(std::string_view name);
   // Enabling a stopped timer starts its interval anew.
   void Enable(std::string_view name, bool on);

@@ -112,11 +112,8 @@ GarryFrm::GarryFrm(Game& game) : Form("GarryFrm", 600, 480), game_(game) {
   On("Noanibtn", EventKind::Click, [this](const ui::Event&) { Cancel(); });
 
   // The screen is made once a game; its timers stay on the timer screen.
-  for (const auto& [name, tick] : {std::pair<const char*, std::function<void()>>{kTradeUpTimer, [this] { UpTick(); }},
-                                   {kTradeDownTimer, [this] { DownTick(); }}}) {
-    if (ui::Timers::Timer* timer = game_.timers.Find(name)) timer->tick = tick;
-    else game_.timers.Add(name, kRepeatMs, tick);
-  }
+  game_.timers.Keep(kTradeUpTimer, kRepeatMs, [this] { UpTick(); });
+  game_.timers.Keep(kTradeDownTimer, kRepeatMs, [this] { DownTick(); });
 }
 
 void GarryFrm::Load() {

@@ -175,11 +175,8 @@ ArmyFrm::ArmyFrm(Game& game) : Form("ArmyFrm", 800, 600), game_(game) {
   On("Noanibtn", EventKind::Click, [this](const ui::Event&) { Cancel(); });
 
   // The screen is made once a game; its timers stay on the timer screen.
-  for (const auto& [name, tick] : {std::pair<const char*, std::function<void()>>{kSoldiersUpTimer, [this] { UpTick(); }},
-                                   {kSoldiersDownTimer, [this] { DownTick(); }}}) {
-    if (ui::Timers::Timer* timer = game_.timers.Find(name)) timer->tick = tick;
-    else game_.timers.Add(name, kRepeatMs, tick);
-  }
+  game_.timers.Keep(kSoldiersUpTimer, kRepeatMs, [this] { UpTick(); });
+  game_.timers.Keep(kSoldiersDownTimer, kRepeatMs, [this] { DownTick(); });
 }
 
 void ArmyFrm::OpenedFor(int argument) {

@@ -232,12 +232,8 @@ ArmySplitFrm::ArmySplitFrm(Game& game) : Form("ArmySplitFrm", 600, 472), game_(g
   On("Noanibtn", EventKind::Click, [this](const ui::Event&) { Cancel(); });
 
   // The screen is made once a game; its timers stay on the timer screen.
-  for (const auto& [name, tick] :
-       {std::pair<const char*, std::function<void()>>{kSplitDownTimer, [this] { HandOverTick(); }},
-        {kSplitUpTimer, [this] { TakeBackTick(); }}}) {
-    if (ui::Timers::Timer* timer = game_.timers.Find(name)) timer->tick = tick;
-    else game_.timers.Add(name, kRepeatMs, tick);
-  }
+  game_.timers.Keep(kSplitDownTimer, kRepeatMs, [this] { HandOverTick(); });
+  game_.timers.Keep(kSplitUpTimer, kRepeatMs, [this] { TakeBackTick(); });
 }
 
 void ArmySplitFrm::Load() {
