@@ -25,7 +25,8 @@ bool BesiegingCastle(const GameState& s, int rival) {
 
 int SeasonsToVillageAttack(const GameState& s, int rival) {
   const Byte timer = rival == 2 ? s.Rival2AttackTimer : s.Rival1AttackTimer;
-  return timer > kWarDeclaredPending && timer <= kWarAnnouncedTimer ? timer - 1 : 0;
+  // The countdown ends with the village attack in the end of turn where it stands at 1.
+  return timer >= 1 && timer <= kWarAnnouncedTimer ? timer : 0;
 }
 
 void RunComputerLords(World&) {}

@@ -46,7 +46,7 @@ bool MarchingArmyOnMap(const GameState& state, int rival);
 // The rival's army camps before the lord's castle, the storm counting down.
 bool BesiegingCastle(const GameState& state, int rival);
 // The seasons left before the rival's army reaches the village, for the main
-// screen's war panel; 0 when no war is announced.
+// screen's war panel: the ends of turn until it strikes; 0 when no war is announced.
 int SeasonsToVillageAttack(const GameState& state, int rival);
 
 // The computer lords' turn, once per end of turn between the season's effect
