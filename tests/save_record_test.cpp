@@ -235,7 +235,7 @@ TEST(SaveRecord, FieldsOutsideWhatACountyHoldsAreRefusedWhereTheyStand) {
       {"a building that takes too long", [](GameState& s) { s.BuildSeasonsLeft = 17; },
        "byte offset 278: BuildSeasonsLeft is 17, a county holds 0..16 or 200"},
       {"a blacksmith's item beyond his table", [](GameState& s) { s.ProducingItem = 12; }, "byte offset 151: ProducingItem is 12"},
-      {"a rival in debt", [](GameState& s) { s.Rival1.Gold = -7; }, "byte offset 375: Rival1.Gold is -7"},
+      {"a rival's army short of men", [](GameState& s) { s.Rival1.ArmyB.Soldiers[0] = -7; }, "Rival1.ArmyB.Soldiers[0] is -7"},
       {"an outlaw band short of men", [](GameState& s) { s.OutlawArmies.Soldiers[0][1] = -1; },
        "byte offset 621: OutlawArmies.Soldiers[0][1] is -1"},
       {"morale beyond any season", [](GameState& s) { s.Moral = 250.5f; }, "byte offset 98: Moral is 250.5"},

@@ -158,9 +158,12 @@ inline constexpr auto kSavedRanges = [] {
       // Trade: shares in percent of one of the three goods (0 none).
       Span("SellShare", 0, 100), Span("BuyShare", 0, 100), Span("SellGood", 0, 3), Span("BuyGood", 0, 3),
       Store("TradePrice1"), Store("TradePrice2"), Store("TradePrice3"),
-      // The rivals' treasuries and people are stores too; their armies and
-      // the outlaws' bands are counts.
-      Store("Rival1.Gold"), Store("Rival1.People"), Store("Rival2.Gold"), Store("Rival2.People"),
+      // The rivals' treasuries run into debt when their levies and armies
+      // cost more than they hold, and their people are counted into bounds
+      // only at the end of their turn, which the lord's death cuts short.
+      // Their armies and the outlaws' bands are counts.
+      Span("Rival1.Gold", -kStoreLimit, kStoreLimit), Span("Rival1.People", -kStoreLimit, kStoreLimit),
+      Span("Rival2.Gold", -kStoreLimit, kStoreLimit), Span("Rival2.People", -kStoreLimit, kStoreLimit),
       Count("Rival1.ArmyA.Soldiers"), Count("Rival1.ArmyB.Soldiers"), Count("Rival1.ArmyC.Soldiers"),
       Count("Rival2.ArmyA.Soldiers"), Count("Rival2.ArmyB.Soldiers"), Count("OutlawArmies.Soldiers"),
       // A revolt's strength is what it plunders each season: never less than nothing.

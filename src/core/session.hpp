@@ -46,6 +46,7 @@ struct MessageLists {
 enum MovieSlot : int { kRivalMovie = 0, kScoutMovie = 1, kAssassinMovie = 2 };
 struct TurnMemory {
   bool PraiseShown = false;  // the people's praise was shown during this streak of good ratings
+  std::array<bool, 2> RivalPraiseShown{};  // the same for each rival's people
   bool PlagueShown = false;  // the plague scene was shown during this epidemic
   bool TradeWarned = false;  // the stop of trade was announced during this shortfall
   Byte TournamentRoll = 0;   // the tournament's draw, 100..199; 0 between tournaments

@@ -123,6 +123,7 @@ BattleSetup BuildBattleSetup(World& world, const BattleCall& call) {
   // Names, colours, sides, morale and unit sets of the four blocks.
   auto& blocks = n.BattleArmies;
   if (call.ownArmy >= 1 && call.ownArmy <= kArmies) blocks[0].name = kOwnArmyNames[call.ownArmy - 1u];
+  else if (call.ownArmy == kGarrison) blocks[0].name = "Village militia";
   blocks[1].name = call.armyStyle == 1 ? "Viking army" : "Enemy army";
   switch (call.alliesMode) {
     case 1: blocks[2].name = blocks[3].name = "Allied army", blocks[2].side = 0, blocks[3].side = 0; break;

@@ -25,6 +25,8 @@ constexpr int kAlliesWaypoint2 = 35;       // the second allied army
 constexpr int kCrossWaypoint = 41;
 constexpr int kWindmill2Waypoint = 55;
 constexpr int kVillage2Waypoint = 56;
+// On the road before the second rival's land: an army here keeps his people down.
+constexpr int kRival2MarchWaypoint = 53;
 
 // The message-box text that offers a battle on the road (1:117) and the
 // enemies it names: entries of the outlaws' table.
