@@ -5,7 +5,9 @@
 // The county of the first benchmark works every part of the season: crops and
 // cattle on the fields, all three workplaces, a building going up, a standing
 // order at the blacksmith, research under way, the thieves' guild, trade, and
-// a turn on which the church asks both its questions.
+// a turn on which the church asks both its questions. Both rival lords are
+// alive and take their turn; the county's guards keep their assassins off, so
+// that no turn ends early.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -24,6 +26,14 @@ namespace {
 using namespace liege;
 
 constexpr std::uint64_t kSeed = 1066;
+
+// Rival 2 joins rival 1 with the same land, and the county keeps enough guards
+// against both lords' assassins for a whole game.
+void WakeBothRivals(GameState& s) {
+  s.Rival2 = s.Rival1;
+  s.Rival2.Seat = {true, false, false, false, false};
+  s.Guards = 60;
+}
 
 // A new county on difficulty 2, set to work.
 void SetUpBusyCounty(Game& game) {
@@ -54,6 +64,7 @@ void SetUpBusyCounty(Game& game) {
   s.Diplo = 90;
   s.Turn = 23;  // the season that begins is turn 24: the tithe and the stake
   s.Season = 3;
+  WakeBothRivals(s);
 }
 
 void BM_DoEndTurn(benchmark::State& state) {
@@ -71,12 +82,15 @@ void BM_DoEndTurn(benchmark::State& state) {
 BENCHMARK(BM_DoEndTurn)->Unit(benchmark::kMicrosecond);
 
 // A whole game of 200 seasons from a seeded start, as the end-turn button
-// plays it: no screen effects, no automatic save.
+// plays it: no screen effects, no automatic save, both rivals alive. The game
+// has no directory to write a battle's set-up into, so the lords' battles are
+// not fought.
 void BM_SeededGame200(benchmark::State& state) {
   NullServices services;
   for (auto _ : state) {
     Game game(GameDir(std::filesystem::path()), services, kSeed);
     game.state = NewLevelState(2, game.rng);
+    WakeBothRivals(game.state);
     SetDifficultyTables(game.session.Tables, 2);
     game.session.Options.AutoSave = false;
     game.session.Startup.Integers[1] = 1;  // no screen effects
