@@ -421,6 +421,28 @@ TEST_F(RivalLords, EdgesOfTheScript) {
   EXPECT_EQ(s.Gold, 1000);
   EXPECT_FALSE(BesiegingCastle(s, 1));
 
+  // A war the county declared before he raised army B: army C's fresh troops
+  // attack the village; with no army at all nobody comes, and three turns
+  // later no siege is laid.
+  SetUp();
+  s.Turn = 20;
+  s.Rival1AttackTimer = 1;
+  s.Rival1.ArmyCOn = true;
+  RunComputerLords(game);
+  EXPECT_EQ(game.session.AttackingEnemyArmy, kEnemyRival1ArmyC);
+  EXPECT_EQ(Asked(), std::vector<std::string>{"battle"});
+  SetUp();
+  s.Turn = 20;
+  s.Rival1AttackTimer = 1;
+  RunComputerLords(game);
+  EXPECT_EQ(Asked(), std::vector<std::string>{});
+  EXPECT_EQ(s.Rival1SiegeTurn, 23);
+  s.Turn = 23;
+  RunComputerLords(game);
+  EXPECT_EQ(s.Rival1SiegeTurn, 0);
+  EXPECT_EQ(s.Rival1AssaultTimer, kAssaultHeld);
+  EXPECT_EQ(Asked(), std::vector<std::string>{});
+
   // A held assault neither counts down nor storms.
   SetUp();
   s.Rival1AssaultTimer = kAssaultHeld;

@@ -513,21 +513,28 @@ void RunLordsWar(World& world, RivalView& r, const LordScript& script) {
     r.siegeTurn = Wrap8(turn + 3);
     lord.ArmyBState = kLordArmyIdle;
     lord.ArmyCState = kLordArmyIdle;
-    world.session.AttackingEnemyArmy = script.attackingArmy;
-    s.SelectedArmy = kGarrison;
-    SelectBattleArmy(s, 0);
-    // The season's deaths are counted into bounds only after the lords' turn:
-    // a county left with no people musters nobody.
-    const double people = std::max<Long>(s.People, 0);
-    s.OutlawArmies.Soldiers[8][0] = Wrap16(Int(people * 7 / 100));
-    s.OutlawArmies.Soldiers[9][0] = Wrap16(Int(people * 15 / 100));
     world.events().MapChanged();
-    BattleCall call;
-    call.baseMap = "village1";
-    call.ownArmy = kGarrison;
-    call.enemy = script.attackingArmy;
-    call.enemyMorale = static_cast<Single>(Int(lord.Moral));
-    PrepareBattle(world, call);
+    // Army B leads the attack. In a war the county declared before he had
+    // raised it, the fresh troops of army C come instead; with no army at
+    // all nobody comes, and no siege follows.
+    Byte attacker = script.attackingArmy;
+    if (!lord.ArmyBOn) attacker = script.hasArmyC && lord.ArmyCOn ? kEnemyRival1ArmyC : 0;
+    if (attacker != 0) {
+      world.session.AttackingEnemyArmy = attacker;
+      s.SelectedArmy = kGarrison;
+      SelectBattleArmy(s, 0);
+      // The season's deaths are counted into bounds only after the lords'
+      // turn: a county left with no people musters nobody.
+      const double people = std::max<Long>(s.People, 0);
+      s.OutlawArmies.Soldiers[8][0] = Wrap16(Int(people * 7 / 100));
+      s.OutlawArmies.Soldiers[9][0] = Wrap16(Int(people * 15 / 100));
+      BattleCall call;
+      call.baseMap = "village1";
+      call.ownArmy = kGarrison;
+      call.enemy = attacker;
+      call.enemyMorale = static_cast<Single>(Int(lord.Moral));
+      PrepareBattle(world, call);
+    }
   }
 
   if (r.siegeTurn != 0 && turn == r.siegeTurn) {
