@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "core/save_games.hpp"
 #include "economy/fields.hpp"
+#include "rivals/lords.hpp"
 #include "screens/screen_support.hpp"
 #include "screens/game_setup.hpp"
 #include "test_support.hpp"
@@ -166,6 +168,127 @@ TEST_F(MainScreen, AClickOnAMapSiteClosesTheFieldsUseButtons) {
     for (const char* button : {"Field1Pic", "Field2Pic", "Field3Pic", "Field4Pic"})
       EXPECT_FALSE((*main)[button].visible) << button;
     EXPECT_TRUE((*main)["SmallMenu"].visible);  // the site is told of instead
+  }
+}
+
+// The rivals' war on the main screen follows the state alone: the panel while
+// a living rival's army is on its way, his army on the road, the siege camp
+// with the seasons before the storm, and his seat as it stands.
+TEST_F(MainScreen, TheRivalsWarShowsAsTheStateStands) {
+  const auto marching = [](GameState& s, Byte timer) {
+    s.Rival1AttackTimer = timer;
+    s.Rival1.ArmyBOn = true;
+    s.Rival1.ArmyBState = kLordArmyMarching;
+  };
+  const auto besieging = [](GameState& s, Byte assault) {
+    s.Rival1.ArmyBOn = true;
+    s.Rival1.ArmyBState = kLordArmyBesieging;
+    s.Rival1AssaultTimer = assault;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(GameState&)> prepare;
+    int panelNames;         // 0 no panel, else the rival whose name it shows
+    const char* countdown;  // the panel's seasons
+    bool marches1, marches2;
+    const char* storm;  // nullptr: no siege camp
+    const char* camp;
+    const char* seat1;
+  };
+  const Case cases[] = {
+      {"no war", [](GameState&) {}, 0, "", false, false, nullptr, "", "seat.rival1.fort"},
+      {"announced", [&](GameState& s) { marching(s, 5); }, 1, "5", true, false, nullptr, "", "seat.rival1.fort"},
+      {"two seasons on", [&](GameState& s) { marching(s, 3); }, 1, "3", true, false, nullptr, "", "seat.rival1.fort"},
+      {"declared on rival 2",
+       [](GameState& s) {
+         s.Rival2.Alive = true;
+         s.Rival2AttackTimer = 4;
+       },
+       2, "4", false, false, nullptr, "", "seat.rival1.fort"},
+      {"village attacked",
+       [](GameState& s) {
+         s.Rival1AttackTimer = kVillageAttackDone;
+         s.Rival1.ArmyBOn = true;
+       },
+       0, "", false, false, nullptr, "", "seat.rival1.fort"},
+      {"siege", [&](GameState& s) { besieging(s, 4); }, 0, "", false, false, "4", "siege", "seat.rival1.fort"},
+      {"storm this season", [&](GameState& s) { besieging(s, 0); }, 0, "", false, false, "0", "siege", "seat.rival1.fort"},
+      {"siege held", [&](GameState& s) { besieging(s, kAssaultHeld); }, 0, "", false, false, nullptr, "", "seat.rival1.fort"},
+      {"storm done", [&](GameState& s) { besieging(s, kAssaultDone); }, 0, "", false, false, nullptr, "", "seat.rival1.fort"},
+      {"rival 2 besieges",
+       [](GameState& s) {
+         s.Rival2.Alive = true;
+         s.Rival2.ArmyBOn = true;
+         s.Rival2.ArmyBState = kLordArmyBesieging;
+         s.Rival2AssaultTimer = 2;
+       },
+       0, "", false, false, "2", "siege.rival2", "seat.rival1.fort"},
+      {"castle bought", [](GameState& s) { s.Rival1.Seat = {true, true, true, true, true}; }, 0, "", false, false, nullptr,
+       "", "seat.rival1.castle"},
+      {"rival dead while marching",
+       [&](GameState& s) {
+         marching(s, 3);
+         s.Rival1.Alive = false;
+       },
+       0, "", false, false, nullptr, "", "seat.fallen.fort"},
+      {"rival dead while besieging",
+       [&](GameState& s) {
+         besieging(s, 4);
+         s.Rival1.Alive = false;
+       },
+       0, "", false, false, nullptr, "", "seat.fallen.fort"},
+  };
+  const GameState start = t.game.state;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    t.game.state = start;
+    c.prepare(t.game.state);
+    main->Activate();
+    const bool panel = c.panelNames != 0;
+    for (const char* part : {"WarPanel", "AlarmImg", "WarNewsLbl", "CountdownLbl"}) EXPECT_EQ((*main)[part].visible, panel) << part;
+    EXPECT_EQ(Text("WarPanel"), t.game.session.Texts.Utf8(4, 158));
+    EXPECT_EQ(Text("CountdownLbl"), c.countdown);
+    const auto& texts = t.game.session.Texts;
+    EXPECT_EQ(Text("WarNewsLbl"), panel ? texts.Utf8(4, 158 + c.panelNames) + " " + texts.Utf8(4, 173) : "");
+    EXPECT_EQ((*main)["MarchingArmyImg1"].visible, c.marches1);
+    EXPECT_EQ((*main)["MarchingArmyImg2"].visible, c.marches2);
+    EXPECT_EQ((*main)["SiegeImg"].visible, c.storm != nullptr);
+    EXPECT_EQ((*main)["StormLbl"].visible, c.storm != nullptr);
+    if (c.storm) {
+      EXPECT_EQ(Text("StormLbl"), c.storm);
+      EXPECT_EQ((*main)["SiegeImg"].art, c.camp);
+    }
+    EXPECT_EQ((*main)["WarBuilding2"].art, c.seat1);
+    EXPECT_EQ((*main)["WarBuilding3"].art, "seat.none");  // rival 2 never raised a stage in this level
+  }
+}
+
+// Season by season the marching army comes nearer the village, and stands
+// before it in the season it strikes.
+TEST_F(MainScreen, TheMarchingArmyClosesOnTheVillage) {
+  const ui::Rect village = t.game.session.Map.Image("VillageImg1");
+  const auto away = [&](const ui::Rect& army) {
+    return std::hypot(army.x + army.w / 2.0 - (village.x + village.w / 2.0),
+                      army.y + army.h - (village.y + village.h / 2.0));
+  };
+  for (int rival = 1; rival <= 2; ++rival) {
+    SCOPED_TRACE(rival);
+    LordRecord& lord = rival == 1 ? t.game.state.Rival1 : t.game.state.Rival2;
+    lord.Alive = true;
+    lord.ArmyBOn = true;
+    lord.ArmyBState = kLordArmyMarching;
+    double before = 1e9;
+    for (Byte timer = kWarAnnouncedTimer; timer >= 1; --timer) {
+      (rival == 1 ? t.game.state.Rival1AttackTimer : t.game.state.Rival2AttackTimer) = timer;
+      main->Activate();
+      const ui::Control& army = (*main)["MarchingArmyImg" + std::to_string(rival)];
+      ASSERT_TRUE(army.visible);
+      EXPECT_LT(away(army.rect), before) << +timer;
+      before = away(army.rect);
+    }
+    EXPECT_LT(before, 150);
+    lord.ArmyBState = kLordArmyIdle;
+    (rival == 1 ? t.game.state.Rival1AttackTimer : t.game.state.Rival2AttackTimer) = 0;
   }
 }
 

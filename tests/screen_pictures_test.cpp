@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "art/sprites.hpp"
+#include "rivals/lords.hpp"
 #include "screens/game_setup.hpp"
 #include "test_support.hpp"
 
@@ -31,10 +32,32 @@ TEST(ScreenPictures, EveryPictureTheScreensShowIsPainted) {
     if (!game.HasScreen(id)) continue;
     ui::Form* form = game.Screen(id);
     ASSERT_NE(form, nullptr);
-    if (id == ScreenId::Main) form->Activate();
-    for (const auto& control : form->Controls())
-      if (!control->art.empty() && std::find(keys.begin(), keys.end(), control->art) == keys.end())
-        unknown.insert(std::string(form->Name()) + "." + control->Name() + " " + control->art);
+    const auto collect = [&] {
+      for (const auto& control : form->Controls())
+        if (!control->art.empty() && std::find(keys.begin(), keys.end(), control->art) == keys.end())
+          unknown.insert(std::string(form->Name()) + "." + control->Name() + " " + control->art);
+    };
+    if (id == ScreenId::Main) {
+      form->Activate();
+      // The rivals' war brings pictures of its own: each rival's army on the
+      // road and before the castle, and his seat at each stage, held or fallen.
+      GameState& s = game.state;
+      for (int rival = 1; rival <= 2; ++rival)
+        for (std::size_t stage = 0; stage < 5; ++stage)
+          for (bool alive : {true, false}) {
+            LordRecord& lord = rival == 1 ? s.Rival1 : s.Rival2;
+            lord.Alive = alive;
+            lord.Seat = {};
+            lord.Seat[stage] = true;
+            lord.ArmyBOn = true;
+            lord.ArmyBState = stage % 2 ? kLordArmyMarching : kLordArmyBesieging;
+            (rival == 1 ? s.Rival1AttackTimer : s.Rival2AttackTimer) = static_cast<Byte>(stage + 1);
+            (rival == 1 ? s.Rival1AssaultTimer : s.Rival2AssaultTimer) = 3;
+            form->Activate();
+            collect();
+          }
+    }
+    collect();
     if (!form->art.empty() && std::find(keys.begin(), keys.end(), form->art) == keys.end())
       unknown.insert(std::string(form->Name()) + " " + form->art);
   }

@@ -68,7 +68,7 @@ std::string StartingArt(const std::string& name) {
   static const std::vector<std::pair<std::string, std::string>> stems{
       {"WalkTo", "waypoint"},          {"FieldImg", "field.plain"},     {"VillageImg", "village"},
       {"WindmillImg", "windmill"},     {"WoodCutter", "cutter.wood"},   {"StoneCutter", "cutter.stone"},
-      {"OreCutter", "cutter.ore"},     {"WarBuilding2", "seat.castle"}, {"WarBuilding3", "seat.stronghold"},
+      {"OreCutter", "cutter.ore"},     {"WarBuilding2", "seat.rival1.fort"}, {"WarBuilding3", "seat.none"},
       {"WarBuilding", "seat.none"},    {"DolmenImg", "site.dolmen"},    {"ADolmenImg", "site.adolmen"},
       {"CrossImg", "site.cross"},      {"ChapelImg", "site.chapel"},    {"GChapelImg", "site.gchapel"},
       {"HutImg", "site.hut"},          {"ObeliskImg", "site.obelisk"},  {"StatueImg", "site.statue"},

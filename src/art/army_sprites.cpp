@@ -35,7 +35,7 @@ struct Trooper {
   int step;        // -1 standing, else 0 left foot forward, 1 passing, 2 right foot forward
   Color coat;
   Carries carries;
-  int army;        // 1..3: the pips on the banner
+  int pips;        // the army's number as pips on the banner; none for a rival's
   int frame;       // for the banner's flutter
 };
 
@@ -90,7 +90,7 @@ void Marcher(Pen& p, const Trooper& t) {
     const auto [lo, hi] = pole(1.25f, 0.22f);
     p.Beam(lo, hi, h * 0.05f, ink::kTimber);
     const float dir = dirSide == 0 ? 1.0f : -side;
-    ArmyFlag(p, hi.x, hi.y + 0.5f, h * 0.55f, dir, kArmyColours[static_cast<std::size_t>(t.army - 1)], t.army, t.frame);
+    ArmyFlag(p, hi.x, hi.y + 0.5f, h * 0.55f, dir, t.coat, t.pips, t.frame);
     p.c.FillCircle(p.P(hi), p.S(h * 0.05f), ink::kGold);
   };
   // The pole goes behind a body that faces away from it.
@@ -186,9 +186,10 @@ void Marcher(Pen& p, const Trooper& t) {
   if (!poleBehind) t.carries == Carries::Banner ? banner() : spear();
 }
 
-// A band of the lord's men on the march: four spearmen round a banner bearer,
-// turned the way they walk.
-void MarchingArmy(Pen& p, int army, int facing, int frame) {
+// A band on the march: four spearmen round a banner bearer, turned the way
+// they walk, in their lord's colours; the lord's own armies carry their number
+// on the banner.
+void MarchingArmy(Pen& p, Color coat, int pips, int facing, int frame) {
   const Facing look = kFacings[static_cast<std::size_t>(facing - 1)];
   // The ground is seen at a slant: distances into the picture come out at half height.
   float gx = static_cast<float>(look.side), gy = static_cast<float>(look.depth);
@@ -206,7 +207,7 @@ void MarchingArmy(Pen& p, int army, int facing, int frame) {
     const Place& place = kPlaces[k];
     const int step = frame == 0 ? -1 : (frame - 1 + static_cast<int>(k)) % 3;
     band[k] = {24 + place.a * ax + place.b * bx, 32 + place.a * ay + place.b * by, 17.5f, look, step,
-               kArmyColours[static_cast<std::size_t>(army - 1)], place.carries, army, frame};
+               coat, place.carries, pips, frame};
   }
   // Those further up the picture first, so the nearer stand before them.
   std::stable_sort(band.begin(), band.end(), [](const Trooper& l, const Trooper& r) { return l.y < r.y; });
@@ -702,7 +703,17 @@ std::vector<ArmyPicture> ArmyPictures() {
     for (int facing = 1; facing <= 8; ++facing)
       for (int frame = 0; frame < 4; ++frame)
         all.push_back({"army." + std::to_string(army) + "." + std::to_string(facing) + "." + std::to_string(frame), 48, 40,
-                       48, 40, [army, facing, frame](Pen& p) { MarchingArmy(p, army, facing, frame); }, {}});
+                       48, 40,
+                       [army, facing, frame](Pen& p) {
+                         MarchingArmy(p, kArmyColours[static_cast<std::size_t>(army - 1)], army, facing, frame);
+                       },
+                       {}});
+  // A rival's army on the road to the lord's village, caught in mid stride.
+  for (int rival = 1; rival <= 2; ++rival)
+    for (int facing = 1; facing <= 8; ++facing)
+      all.push_back({"army.rival" + std::to_string(rival) + "." + std::to_string(facing), 48, 40, 48, 40,
+                     [rival, facing](Pen& p) { MarchingArmy(p, rival == 1 ? ink::kRival1 : ink::kRival2, 0, facing, 2); },
+                     {}});
   for (int pulse = 0; pulse < 2; ++pulse)
     all.push_back({"selector." + std::to_string(pulse), 48, 48, 48, 48, [pulse](Pen& p) { Selector(p, pulse); }, {}});
   all.push_back({"selector", 48, 48, 48, 48, {}, "selector.0"});

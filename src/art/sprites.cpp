@@ -347,7 +347,14 @@ void Cutter(Pen& p, std::string_view kind) {
 
 // ---- the lord's seat -------------------------------------------------------------
 
-void Seat(Pen& p, std::string_view level) {
+// A banner over the seat, unless its lord is gone.
+void Pennant(Pen& p, float x, float y, float h, Color cloth) {
+  if (cloth.a > 0) Banner(p, x, y, h, cloth);
+}
+
+// `banner` is the colour of the flags over the seat; a seat without a lord
+// (`banner` clear) flies none.
+void Seat(Pen& p, std::string_view level, Color banner = ink::kPlayer) {
   p.Shadow(62, 94, 60, 8);
   if (level == "none") {
     SmallTree(p, 16, 70, 10);
@@ -371,18 +378,17 @@ void Seat(Pen& p, std::string_view level) {
     Figure(p, 56, 100, 14, Rgb(0x6A5A3A), false);
     return;
   }
-  const Color banner = ink::kPlayer;
   if (level == "keep") {
     Palisade(p, 8, 98, 112, 98, 10);
     Tower(p, 60, 88, 34, 56, 0);
     p.Rect(54, 74, 66, 88, ink::kDoor);
-    Banner(p, 60, 27, 18, banner);
+    Pennant(p, 60, 27, 18, banner);
     return;
   }
   if (level == "bailey") {
     Palisade(p, 14, 72, 106, 72, 9);
     Tower(p, 60, 76, 30, 52, 0);
-    Banner(p, 60, 19, 16, banner);
+    Pennant(p, 60, 19, 16, banner);
     Palisade(p, 6, 98, 48, 98, 12);
     Palisade(p, 72, 98, 114, 98, 12);
     Tower(p, 52, 100, 9, 22, 0);
@@ -393,7 +399,7 @@ void Seat(Pen& p, std::string_view level) {
   if (level == "fort") {
     Wall(p, 20, 66, 100, 66, 12);
     Tower(p, 60, 68, 28, 52, 0);
-    Banner(p, 60, 11, 14, banner);
+    Pennant(p, 60, 11, 14, banner);
     Wall(p, 14, 98, 106, 98, 18);
     Tower(p, 12, 100, 16, 34, 0);
     Tower(p, 108, 100, 16, 34, 0);
@@ -408,10 +414,10 @@ void Seat(Pen& p, std::string_view level) {
     Tower(p, 60, 70, castle ? 30 : 34, castle ? 58 : 52, castle ? 1 : 0, castle ? ink::kTile : ink::kSlate);
     if (castle) {
       Tower(p, 44, 72, 10, 42, 1, ink::kTile);
-      Banner(p, 60, 6, 14, banner);
-      Banner(p, 16, 9, 10, banner);
+      Pennant(p, 60, 6, 14, banner);
+      Pennant(p, 16, 9, 10, banner);
     } else {
-      Banner(p, 60, 13, 14, banner);
+      Pennant(p, 60, 13, 14, banner);
     }
     Wall(p, 8, 98, 112, 98, castle ? 20 : 22);
     Tower(p, 10, 100, 18, 40, castle ? 1 : 0, castle ? ink::kTile : ink::kSlate);
@@ -420,10 +426,32 @@ void Seat(Pen& p, std::string_view level) {
     Tower(p, 60, 100, 22, castle ? 34 : 32, 0);
     p.Shape({{54, 100}, {54, 86}, {60, 81}, {66, 86}, {66, 100}}, ink::kDoor);
     for (float x = 56; x < 66; x += 3) p.Stroke({{x, 84}, {x, 100}}, 0.5f, Rgb(0x222222));
-    if (castle) Banner(p, 110, 48, 12, banner);
+    if (castle) Pennant(p, 110, 48, 12, banner);
     return;
   }
   Tower(p, 60, 96, 30, 50, 0);
+}
+
+// The seat of a fallen lord: the same walls, no flag over them, blackened by
+// fire, still smoking.
+void FallenSeat(Pen& p, std::string_view level) {
+  Seat(p, level, kClear);
+  Canvas& c = p.c;
+  const float w = static_cast<float>(c.Width()), h = static_cast<float>(c.Height());
+  for (int y = 0; y < c.Height(); ++y)
+    for (int x = 0; x < c.Width(); ++x) {
+      const Color was = c.Get(x, y);
+      if (was.a <= 0) continue;
+      // Soot lies thickest in patches and higher up, where the flames licked.
+      const float soot = Fractal(static_cast<float>(x) / w * 5, static_cast<float>(y) / h * 4, 3, 77);
+      const float t = std::clamp(0.35f + 0.5f * SmoothStep(0.35f, 0.7f, soot) + 0.15f * (1 - static_cast<float>(y) / h), 0.0f, 0.92f);
+      c.Set(x, y, WithAlpha(Mix(was, ink::kCharred, t), was.a));
+    }
+  // Low enough that the plumes stay inside the picture over the tallest tower.
+  Smoke(p, 44, 64, 9);
+  Smoke(p, 86, 74, 8);
+  for (const Vec2& ember : {Vec2{40, 92}, Vec2{74, 94}, Vec2{96, 90}})
+    p.c.FillCircle(p.P(ember), p.S(1.6f), WithAlpha(ink::kFire, 0.85f));
 }
 
 // ---- sites on the map -----------------------------------------------------------------
@@ -579,9 +607,10 @@ void Camp(Pen& p, Color banner, bool rebels) {
   }
 }
 
-void Siege(Pen& p) {
+// A besieger's camp: a trebuchet and a tent in the lord's colours.
+void Siege(Pen& p, Color lord) {
   p.Shadow(54, 94, 50, 6);
-  Tent(p, 92, 94, 22, 20, ink::kCloth, ink::kRival1);
+  Tent(p, 92, 94, 22, 20, ink::kCloth, lord);
   // A trebuchet: its frame, the throwing arm and the counterweight.
   p.Beam({18, 94}, {38, 48}, 2.2f, ink::kWood);
   p.Beam({58, 94}, {38, 48}, 2.2f, ink::kWood);
@@ -593,7 +622,30 @@ void Siege(Pen& p) {
   p.Stroke({{76, 14}, {70, 30}}, 0.6f, ink::kLine);
   p.Circle(70, 32, 3.5f, ink::kStone);
   p.Circle(38, 48, 2.5f, ink::kTimber);
-  Figure(p, 70, 98, 16, ink::kRival1);
+  Figure(p, 70, 98, 16, lord);
+}
+
+// The alarm of war: a bronze bell swinging in its wooden yoke, struck so hard
+// the air rings round it, a red pennon of war tied to the beam.
+void AlarmBell(Pen& p) {
+  p.Beam({14, 96}, {20, 14}, 3.2f, ink::kTimber);
+  p.Beam({86, 96}, {80, 14}, 3.2f, ink::kTimber);
+  p.Beam({10, 16}, {90, 16}, 3.6f, ink::kWood);
+  p.Stroke({{50, 18}, {52, 28}}, 1.6f, ink::kLine);
+  // The bell, swung to the right.
+  const Paint bronze = p.Grad(36, 28, Rgb(0xF0C46A), 72, 78, Rgb(0x8A5A1E));
+  p.Shape({{46, 28}, {60, 30}, {66, 46}, {72, 66}, {80, 74}, {36, 70}, {40, 62}, {40, 44}}, bronze);
+  p.Beam({38, 68}, {79, 72}, 1.6f, Rgb(0x6E4414));
+  p.Circle(56, 80, 5, Rgb(0x5A3A14));
+  // The ringing.
+  for (int k = 0; k < 3; ++k) {
+    const float r = 8 + static_cast<float>(k) * 6;
+    p.c.StrokePolyline({p.P(84 + r * 0.3f, 44 - r * 0.6f), p.P(86 + r * 0.55f, 50), p.P(84 + r * 0.3f, 56 + r * 0.6f)},
+                       p.S(2.2f), WithAlpha(ink::kFire, 0.9f - static_cast<float>(k) * 0.22f));
+    p.c.StrokePolyline({p.P(28 - r * 0.3f, 44 - r * 0.6f), p.P(26 - r * 0.55f, 50), p.P(28 - r * 0.3f, 56 + r * 0.6f)},
+                       p.S(2.2f), WithAlpha(ink::kFire, 0.9f - static_cast<float>(k) * 0.22f));
+  }
+  p.Shape({{20, 18}, {34, 22}, {30, 28}, {36, 36}, {20, 34}}, p.Grad(20, 18, Shade(ink::kRival1, 1.2f), 36, 36, Shade(ink::kRival1, 0.7f)));
 }
 
 // A flag planted on a place the lord has claimed: its pole driven into a heap
@@ -1242,6 +1294,13 @@ const std::map<std::string, Entry, std::less<>>& Catalogue() {
       add(std::string("cutter.") + kind, 84, 64, [kind](Pen& p) { Cutter(p, kind); }, 104, 100);
     for (const char* level : {"none", "site", "keep", "bailey", "fort", "stronghold", "castle"})
       add(std::string("seat.") + level, 210, 170, [level](Pen& p) { Seat(p, level); }, 122, 100);
+    // The rivals' seats fly their lords' colours; a fallen lord's seat lies burnt.
+    for (const char* level : {"keep", "bailey", "fort", "stronghold", "castle"}) {
+      add(std::string("seat.rival1.") + level, 210, 170, [level](Pen& p) { Seat(p, level, ink::kRival1); }, 122, 100);
+      add(std::string("seat.rival2.") + level, 210, 170, [level](Pen& p) { Seat(p, level, ink::kRival2); }, 122, 100);
+    }
+    for (const char* level : {"keep", "bailey", "fort", "stronghold", "castle"})
+      add(std::string("seat.fallen.") + level, 210, 170, [level](Pen& p) { FallenSeat(p, level); }, 122, 100);
     for (const char* site : {"dolmen", "adolmen", "cross", "chapel", "gchapel", "hut", "obelisk", "statue", "tavern",
                              "battlefield", "ruins", "cave"})
       add(std::string("site.") + site, 64, 64, [site](Pen& p) { Site(p, site); });
@@ -1250,10 +1309,13 @@ const std::map<std::string, Entry, std::less<>>& Catalogue() {
     add("outpost", 70, 72, Outpost);
     add("camp.own", 64, 56, [](Pen& p) { Camp(p, ink::kPlayer, false); });
     add("camp.rival", 64, 56, [](Pen& p) { Camp(p, ink::kRival1, false); });
+    add("camp.rival2", 64, 56, [](Pen& p) { Camp(p, ink::kRival2, false); });
     add("camp.outlaw", 64, 56, [](Pen& p) { Camp(p, ink::kOutlaw, false); });
     add("camp.rebels", 64, 56, [](Pen& p) { Camp(p, ink::kRebels, true); });
     add("camp.allies", 64, 56, [](Pen& p) { Camp(p, ink::kAllies, false); });
-    add("siege", 84, 64, Siege, 112, 100);
+    add("siege", 84, 64, [](Pen& p) { Siege(p, ink::kRival1); }, 112, 100);
+    add("siege.rival2", 84, 64, [](Pen& p) { Siege(p, ink::kRival2); }, 112, 100);
+    add("war.alarm", 64, 64, AlarmBell);
     add("flag.player", 32, 40, [](Pen& p) { Flag(p, ink::kPlayer); });
     add("flag.rival1", 32, 40, [](Pen& p) { Flag(p, ink::kRival1); });
     add("flag.rival2", 32, 40, [](Pen& p) { Flag(p, ink::kRival2); });

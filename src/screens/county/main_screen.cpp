@@ -29,6 +29,7 @@ Camp1Frm::Camp1Frm(Game& game) : Form(std::string(ScreenName(ScreenId::Main)), k
   art = "county";
   AddMap();
   AddInformationPanel();
+  AddWarPanel();
   AddTopBar();
   AddBottomBar();
   AddMapMargins();

@@ -3,9 +3,10 @@
 // buttons and the hint line of the bottom bar, and the keys of the county view.
 // It is shown for the whole game; every other screen opens over it.
 //
-// One class in four files: the shell (main_screen.cpp: building the screen,
+// One class in five files: the shell (main_screen.cpp: building the screen,
 // its refresh and the end of turn's presentation), the map view (map_view.cpp),
-// the bars (bars.cpp) and the keys (keys.cpp).
+// the rivals' war on the map and its panel (rival_war.cpp), the bars (bars.cpp)
+// and the keys (keys.cpp).
 #pragma once
 
 #include "screens/game.hpp"
@@ -57,6 +58,9 @@ class Camp1Frm final : public ui::Form, public CountyView {
   void AddMapMargins();
   void WireCountyWorks();
   void AddInformationPanel();
+  void AddWarPanel();
+  // The war panel, the marching and besieging armies and the rivals' seats.
+  void RefreshRivalWar();
   void BindKeys();
   void OnKey(ui::KeyPress key, bool down);
 

@@ -1,6 +1,7 @@
 // What the parts of the main screen share: the map's edges and the read-outs
-// of the top bar. The screen itself is one class, `Camp1Frm`, written in four
-// files: the shell (main_screen.cpp), the map view, the bars and the keys.
+// of the top bar. The screen itself is one class, `Camp1Frm`, written in five
+// files: the shell (main_screen.cpp), the map view, the rivals' war, the bars
+// and the keys.
 #pragma once
 
 #include <array>

@@ -288,16 +288,13 @@ void Camp1Frm::RefreshMap() {
   (*this)["StoneCutterImg1"].art = "cutter.stone";
   (*this)["OreCutterImg1"].art = "cutter.ore";
   (*this)["WarBuilding"].art = SeatArt(s);
-  (*this)["WarBuilding2"].art = "seat.fort";
-  (*this)["WarBuilding3"].art = "seat.keep";
 
-  constexpr std::array<std::pair<const char*, const char*>, 16> sites{{
+  constexpr std::array<std::pair<const char*, const char*>, 15> sites{{
       {"DolmenImg1", "site.dolmen"},     {"ADolmenImg1", "site.adolmen"},  {"CrossImg1", "site.cross"},
       {"ChapelImg1", "site.chapel"},     {"GChapelImg1", "site.gchapel"},  {"HutImg1", "site.hut"},
       {"ObeliskImg1", "site.obelisk"},   {"StatueImg1", "site.statue"},    {"TavernImg1", "site.tavern"},
       {"HBattlefieldImg1", "site.battlefield"}, {"RuinsImg1", "site.ruins"}, {"CaveImg1", "site.cave"},
       {"BattlefieldImg1", "site.battlefield"},  {"GarryImg", "tradepost"},   {"OutpostImg1", "outpost"},
-      {"SiegeImg", "siege"},
   }};
   for (const auto& [name, picture] : sites) (*this)[name].art = picture;
 
@@ -325,10 +322,9 @@ void Camp1Frm::RefreshMap() {
                                         s.Rival2.Alive && s.Rival2.ArmyBOn};
   for (std::size_t k = 0; k < rivalArmies.size(); ++k) {
     Control& camp = (*this)["EnemyCamp" + std::to_string(k + 1) + "Img"];
-    camp.art = "camp.rival";
+    camp.art = k < 3 ? "camp.rival" : "camp.rival2";  // rival 2 musters camps 4 and 5
     camp.visible = rivalArmies[k];
   }
-  (*this)["SiegeImg"].visible = s.Rival1AssaultTimer < kNone || s.Rival2AssaultTimer < kNone;
   (*this)["SiegeImg2"].visible = s.Rival1Siege < 50;
   (*this)["SiegeImg3"].visible = s.Rival2Siege < 50;
   for (const char* siege : {"SiegeImg2", "SiegeImg3"}) (*this)[siege].art = "siege";
@@ -347,6 +343,7 @@ void Camp1Frm::RefreshMap() {
   for (const char* button : {"Village1Pic", "Village2Pic"}) (*this)[button].value = game_.session.ChosenPlace;
   (*this)["ScoutStatusImg"].visible = s.ScoutTurnsLeft != kNone;
   (*this)["AssassinStatusImg"].visible = s.AssassinTurnsLeft != kNone;
+  RefreshRivalWar();
 }
 
 void Camp1Frm::HoverArmy(int army) {
