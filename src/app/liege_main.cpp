@@ -45,6 +45,7 @@ int RunConsole(const std::filesystem::path& dir, std::optional<std::uint64_t> se
     return 1;
   }
   liege::ShowMainScreen(game);
+  liege::ShowOpeningScreens(game);
   driver.Run();
   return 0;
 }

@@ -8,5 +8,6 @@ extern "C" int LiegeRunWindow(const liege::sdl::GameConfig* config, const liege:
   liege::sdl::GameHooks hooks;
   hooks.registerScreens = liege::RegisterScreens;
   hooks.start = liege::StartGameInWindow;
+  hooks.opening = liege::ShowOpeningScreens;
   return liege::sdl::RunWindow(*config, hooks, *options);
 }

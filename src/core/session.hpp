@@ -77,6 +77,13 @@ inline constexpr Byte kMapClickWalk = 0;          // an ordinary walk
 inline constexpr Byte kMapClickSplit = 1;         // a split waits: the click opens the split screen first
 inline constexpr Byte kMapClickSplitDropped = 2;  // the split was called off: the click walks nobody
 
+// The objectives of the level met so far, and whether the level has been won.
+// They are kept for the life of the program: neither saved nor reset by a load.
+struct LevelObjectives {
+  std::array<Byte, 5> ObjectiveDone{};
+  bool LevelWon = false;
+};
+
 struct Session {
   Byte Difficulty = 2;
   StartupSettings Startup = DefaultStartupSettings();  // "\Optim.qz"
@@ -120,6 +127,7 @@ struct Session {
   // village (1..3) or windmill (4..6) the attack and plunder buttons serve.
   Byte ChosenField = 0;
   Byte ChosenPlace = 0;
+  LevelObjectives Progress;
   // The player has left the game (Save and Exit, the exit confirmation).
   bool EndProgram = false;
   BalanceTables Tables;

@@ -7,6 +7,7 @@
 #include "screens/economy/works_screens.hpp"
 #include "screens/economy/county_screens.hpp"
 #include "screens/levelflow/exit_screen.hpp"
+#include "screens/levelflow/objectives_screen.hpp"
 #include "screens/rivals/diplomacy_screen.hpp"
 #include "screens/rivals/message_screens.hpp"
 #include "screens/rivals/realm_screens.hpp"
@@ -26,7 +27,7 @@
 namespace liege {
 namespace {
 
-constexpr std::array<ScreenId, 2> kStillToCome{ScreenId::Objectives, ScreenId::Movie};
+constexpr std::array<ScreenId, 1> kStillToCome{ScreenId::Movie};
 
 }  // namespace
 
@@ -52,6 +53,7 @@ void RegisterScreens(Game& game) {
   RegisterTradingPostScreen(game);
   RegisterDiplomacyScreen(game);
   RegisterLevelFlowScreens(game);
+  RegisterObjectivesScreen(game);
   RegisterCountyScreens(game);
   RegisterEndTurnScreen(game);
   RegisterCountyWorksScreens(game);
@@ -77,5 +79,7 @@ bool ShowMainScreen(Game& game) {
   game.screens.ShowMain(*main);
   return true;
 }
+
+void ShowOpeningScreens(Game& game) { game.Open(ScreenId::Objectives, 0); }
 
 }  // namespace liege

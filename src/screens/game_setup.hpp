@@ -29,4 +29,7 @@ StartupReport StartGameInWindow(Game& game);
 // Shows the main screen; false when the game has none.
 bool ShowMainScreen(Game& game);
 
+// What the lord sees over the main screen as play begins: the level's objectives.
+void ShowOpeningScreens(Game& game);
+
 }  // namespace liege

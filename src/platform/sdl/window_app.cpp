@@ -149,6 +149,7 @@ int RunScreenshot(const GameConfig& config, const GameHooks& hooks, const Window
   ui::Form& main = MainScreen(game, hooks, own);
   front->SetStage(main.Width(), main.Height());
   game.screens.ShowMain(main);
+  if (hooks.opening) hooks.opening(game);
   driver.Run();
   shoot();
   std::cout.flush();
@@ -227,6 +228,7 @@ int RunPlay(const GameConfig& config, const GameHooks& hooks, const WindowOption
     PrintFrameTime();
     return 0;
   }
+  if (hooks.opening) hooks.opening(game);
   front->RunMain();
   return 0;
 }

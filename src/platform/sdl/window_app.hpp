@@ -32,6 +32,7 @@ struct GameConfig {
 struct GameHooks {
   std::function<void(Game&)> registerScreens;  // makes every screen of the game
   std::function<StartupReport(Game&)> start;   // the loading screen, the new county, the first save
+  std::function<void(Game&)> opening;          // the screens shown over the main screen as play begins
   std::string mainScreen = "Camp1Frm";
 };
 
