@@ -313,17 +313,27 @@ TEST_F(Messages, EveryModeOffersItsButtonsAndActsOnTheAnswer) {
   }
 }
 
-TEST_F(Messages, ThePledgesWithoutTheGoldDoNothing) {
+// A pledge is paid whole or not at all: OK without the gold does nothing.
+TEST_F(Messages, APledgeIsPaidToTheLastCoinOrNotAtAll) {
   struct Case {
     int mode;
     Long gold;
+    Long goldAfter;
+    Integer religionGain;
   };
-  for (const Case c : {Case{4, 3499}, Case{5, 2699}, Case{4, -10}}) {
+  const Case cases[] = {{4, 3500, 0, 5}, {4, 3499, 3499, 0}, {4, -10, -10, 0}, {5, 2700, 0, 9}, {5, 2699, 2699, 0}};
+  for (const Case& c : cases) {
     game.state.Gold = c.gold;
-    const GameState before = game.state;
+    GameState expected = game.state;
+    expected.Gold = c.goldAfter;
+    expected.Religion = Wrap16(expected.Religion + c.religionGain);
+    if (c.mode == 4 && c.religionGain != 0) {
+      expected.Leadership += 2;
+      expected.Diplo += 3;
+    }
     loop.Then("MsgFrm", [](ui::Form& f) { EXPECT_EQ(Click(f, "OkAniBtn"), ui::Refusal::None); });
     ShowMessageBox(game, c.mode, 116);
-    EXPECT_EQ(game.state, before) << c.mode << " with " << c.gold;
+    EXPECT_EQ(game.state, expected) << c.mode << " with " << c.gold;
   }
 }
 
