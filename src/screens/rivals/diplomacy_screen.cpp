@@ -136,8 +136,9 @@ DiploFrm::DiploFrm(Game& game) : Form("DiploFrm", 720, 540), game_(game) {
   Add("PageImg", Kind::Image, {374, 240, 80, 80}).art = kActs[0].art;
   Add("ActLbl", Kind::Label, {466, 240, 216, 28});
   Add("DescriptionLbl", Kind::Label, {466, 270, 216, 104});
-  Add("PriceCaptionLbl", Kind::Label, {374, 352, 140, 26});
-  Add("GoldLbl", Kind::Label, {374, 382, 140, 32}).art = "icon.gold";
+  // The price under the picture, clear of a long description beside it.
+  Add("PriceCaptionLbl", Kind::Label, {374, 330, 84, 26});
+  Add("GoldLbl", Kind::Label, {374, 360, 84, 32}).art = "icon.gold";
   Add("EnvoyAniBtn", Kind::Button, {538, 380, 144, 36});
   On("EnvoyAniBtn", EventKind::Click, [this](const ui::Event&) { Send(); });
 
