@@ -185,6 +185,8 @@ TEST(Sprites, EveryNameTheScreensUseHasAPicture) {
   for (const auto& key : wanted) EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
   EXPECT_EQ(art::SharedPicture("smith.mace.anim"), "smith.mace");
   EXPECT_EQ(art::SharedPicture("msg.mode12"), art::SharedPicture("msg.mode9"));
+  // The siege of the lord's castle is war news, not a plain scroll.
+  EXPECT_EQ(art::SharedPicture("msg.mode23"), art::SharedPicture("msg.mode9"));
   EXPECT_NE(art::SharedPicture("msg.mode22"), art::SharedPicture("msg.mode0"));
 }
 

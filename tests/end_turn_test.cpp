@@ -297,16 +297,26 @@ TEST_F(EndTurn, TheObjectivesOpenOnceTheMainGoalIsReached) {
 TEST_F(EndTurn, TheMessagesAreClearedAndShownAsTheOptionsSay) {
   NoScreenEffects(true);
   t.game.session.Options.AutoSave = false;
-  t.game.session.Messages.counts = {8, 8};
+  // Kept from season to season, a full list takes no more and a list with room
+  // adds the new season's news after the old.
+  MessageLists& lists = t.game.session.Messages;
+  lists.entries[0] = {63, 64, 65, 66, 67, 68, 69, 72};
+  lists.entries[1] = {74, 75};
+  lists.counts = {8, 2};
+  const MessageLists before = lists;
   t.game.session.Options.DeleteMsg = false;
   t.game.session.Options.ShowMessagesAfterTurn = 1;
   EndTurnCommand(t.game);
-  EXPECT_EQ(t.game.session.Messages.counts[0], 8);
+  EXPECT_EQ(lists.counts[0], 8);
+  EXPECT_EQ(lists.entries[0], before.entries[0]);
+  EXPECT_GE(lists.counts[1], 2);
+  EXPECT_EQ(lists.entries[1][0], 74);
+  EXPECT_EQ(lists.entries[1][1], 75);
   EXPECT_EQ(opened, (std::vector<std::string>{"MessagesFrm"}));
   t.game.session.Options.DeleteMsg = true;
   t.game.session.Options.ShowMessagesAfterTurn = 0;
   EndTurnCommand(t.game);
-  EXPECT_LT(t.game.session.Messages.counts[0], 8);
+  EXPECT_LT(lists.counts[0], 8);
   EXPECT_EQ(opened.size(), 1u);
 }
 

@@ -5,11 +5,14 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <utility>
 
 #include "core/messages.hpp"
 #include "core/new_level.hpp"
 #include "core/startup.hpp"
+#include "core/waypoints.hpp"
 #include "screens/rivals/message_screens.hpp"
+#include "war/battle_handoff.hpp"
 #include "test_support.hpp"
 
 namespace liege {
@@ -182,35 +185,6 @@ TEST_F(Messages, OkClosesTheScreen) {
 // ---------------------------------------------------------------------------
 // The message box
 
-TEST_F(Messages, TheBoxShowsTheTextThePictureAndTheButtonsOfItsMode) {
-  struct Case {
-    int mode;
-    int entry;
-    bool ok, no;
-    const char* sound;
-  };
-  const Case cases[] = {
-      {0, 126, true, false, "event01.wav"},  // a plain notice
-      {4, 116, true, true, "event01.wav"},   // a question
-      {9, 116, true, true, "event01.wav"},
-      {18, 121, true, false, "event01.wav"},  // a find is news: OK alone
-      {22, 94, true, false, "defeat.wav"},
-  };
-  for (const Case& c : cases) {
-    loop.Then("MsgFrm", [&](ui::Form& f) {
-      EXPECT_EQ(f["MsgLbl"].Utf8(), Text(1, c.entry));
-      EXPECT_EQ(f["MsgPic"].art, "msg.mode" + std::to_string(c.mode));
-      EXPECT_EQ(f["OkAniBtn"].visible, c.ok) << c.mode;
-      EXPECT_EQ(f["NoAniBtn"].visible, c.no) << c.mode;
-      EXPECT_EQ(f["OkAniBtn"].Utf8(), Text(3, 13));
-      EXPECT_EQ(f["NoAniBtn"].Utf8(), Text(3, 14));
-      EXPECT_EQ(LastSound(), c.sound) << c.mode;
-    });
-    ShowMessageBox(game, c.mode, c.entry);
-    EXPECT_EQ(game.session.MsgMode, 0);
-  }
-}
-
 TEST_F(Messages, CallersMayChooseTheButtons) {
   struct Case {
     MsgButtons buttons;
@@ -230,46 +204,136 @@ TEST_F(Messages, CallersMayChooseTheButtons) {
   ShowMessageBox(game, 0, 126);
 }
 
-struct AnswerCase {
-  const char* name;
-  int mode;
-  const char* button;
-  Long gold;
-  std::function<void(GameState&)> effect;  // on the state before
-};
-
-TEST_F(Messages, EachAnswerChangesTheCountyAsItsModeSays) {
-  const AnswerCase cases[] = {
-      {"pledge paid to the last coin", 4, "OkAniBtn", 3500,
-       [](GameState& s) { s.Gold = 0; s.Leadership += 2; s.Diplo += 3; s.Religion += 5; }},
-      {"pledge without the gold", 4, "OkAniBtn", 3499, [](GameState&) {}},
-      {"pledge refused", 4, "NoAniBtn", 5000, [](GameState& s) { s.Leadership -= 6; s.Diplo -= 13; s.Religion -= 10; }},
-      {"church paid to the last coin", 5, "OkAniBtn", 2700, [](GameState& s) { s.Gold = 0; s.Religion += 9; }},
-      {"church without the gold", 5, "OkAniBtn", 2699, [](GameState&) {}},
-      {"church refused", 5, "NoAniBtn", 100, [](GameState& s) { s.Religion -= 15; }},
-      {"people refused a gift", 1, "NoAniBtn", 100,
-       [](GameState& s) { s.Happiness -= 9; s.Moral -= 15; s.Nobility -= 12; s.Religion -= 4; }},
-      {"people given a gift, no trading post yet", 1, "OkAniBtn", 100, [](GameState&) {}},
-      {"goods arrive", 8, "OkAniBtn", 100,
-       [](GameState& s) { s.Crops += 450; s.Meat += 13; s.Wood += 200; s.Stone += 200; s.Ore += 200; }},
-      {"relics", 16, "OkAniBtn", 100,
-       [](GameState& s) { s.Leadership += 15; s.Nobility += 13; s.Diplo += 26; s.Religion += 17; }},
-      {"banner", 17, "OkAniBtn", 100, [](GameState& s) { s.Moral += 25; }},
-      {"gold", 18, "OkAniBtn", 100, [](GameState& s) { s.Gold += 12355; }},
-      {"praise", 2, "OkAniBtn", 100, [](GameState&) {}},
-      {"siege begins", 23, "OkAniBtn", 100, [](GameState&) {}},
-      {"battle offered, no battles yet", 11, "OkAniBtn", 100, [](GameState&) {}},
+// Every mode of the box on one small county: the buttons it offers, the sound
+// it opens with, and what OK and No each do. A button the mode does not offer
+// cannot be clicked; the box then closes unanswered and nothing happens.
+TEST_F(Messages, EveryModeOffersItsButtonsAndActsOnTheAnswer) {
+  using Effect = std::function<void(GameState&)>;
+  const Effect nothing = [](GameState&) {};
+  struct Case {
+    const char* what;
+    int mode;
+    bool no;  // No is offered beside OK
+    const char* sound;
+    Effect ok, refused;     // what OK and No do to the county
+    const char* okLeadsTo;  // the screen OK opens, or "battle"
   };
-  for (const AnswerCase& c : cases) {
+  const Effect penance = [](GameState& s) { s.Happiness -= 9; s.Moral -= 15; s.Nobility -= 12; s.Religion -= 4; };
+  const char* event = "event01.wav";
+  const Case cases[] = {
+      {"a plain notice", 0, false, event, nothing, nothing, ""},
+      {"the people ask for gifts", 1, true, event, nothing, penance, "GarryFrm"},
+      {"the people's praise", 2, false, event, nothing, nothing, ""},
+      {"the revolt", 3, false, event, nothing, nothing, ""},
+      {"the costly pledge", 4, true, event,
+       [](GameState& s) { s.Gold -= 3500; s.Leadership += 2; s.Diplo += 3; s.Religion += 5; },
+       [](GameState& s) { s.Leadership -= 6; s.Diplo -= 13; s.Religion -= 10; }, ""},
+      {"the church's pledge", 5, true, event, [](GameState& s) { s.Gold -= 2700; s.Religion += 9; },
+       [](GameState& s) { s.Religion -= 15; }, ""},
+      {"no such mode", 6, false, event, nothing, nothing, ""},
+      // The turn event that opens the box redraws the soldiers itself.
+      {"soldiers redrawn", 7, false, event, nothing, nothing, ""},
+      {"goods arrive", 8, false, event,
+       [](GameState& s) { s.Crops += 450; s.Meat += 13; s.Wood += 200; s.Stone += 200; s.Ore += 200; }, nothing, ""},
+      {"war on rival 1", 9, true, event, [](GameState& s) { s.Rival1AttackTimer = 5; },
+       [](GameState& s) { s.Rival1AttackTimer = 0; }, ""},
+      {"war on rival 2", 10, true, event, [](GameState& s) { s.Rival2AttackTimer = 5; },
+       [](GameState& s) { s.Rival2AttackTimer = 0; }, ""},
+      {"a battle offered at the cave", 11, true, event, nothing, nothing, "battle"},
+      // The first army, 2500 strong, takes three seasons to bring the walls down.
+      {"siege of rival 1's seat", 12, true, event, [](GameState& s) { s.Rival1Siege = 3; }, nothing, ""},
+      {"siege of rival 2's seat", 13, true, event, [](GameState& s) { s.Rival2Siege = 3; }, nothing, ""},
+      // The second army stands at the first rival's gate and leads the storm.
+      {"storm of rival 1's castle", 14, true, event, [](GameState& s) { s.SelectedArmy = 2; }, nothing, "battle"},
+      {"storm of rival 2's castle, no gate on this map", 15, true, event, nothing, nothing, ""},
+      {"relics", 16, false, event,
+       [](GameState& s) { s.Leadership += 15; s.Nobility += 13; s.Diplo += 26; s.Religion += 17; }, nothing, ""},
+      {"a banner", 17, false, event, [](GameState& s) { s.Moral += 25; }, nothing, ""},
+      {"gold", 18, false, event, [](GameState& s) { s.Gold += 12355; }, nothing, ""},
+      {"no such mode", 19, false, event, nothing, nothing, ""},
+      {"people recounted", 20, false, event, nothing, nothing, ""},
+      {"fields redistributed", 21, false, event, nothing, nothing, ""},
+      {"the game lost", 22, false, "defeat.wav", nothing, nothing, "TipsFrm"},
+      {"the lord's castle besieged", 23, false, event, nothing, nothing, ""},
+  };
+
+  int battles = 0;
+  game.battleStarts = [&battles] { ++battles; };
+  for (const auto& [id, name] : {std::pair{ScreenId::TradingPost, "GarryFrm"}, std::pair{ScreenId::Objectives, "TipsFrm"}})
+    game.RegisterScreen(id, [name](Game&) { return std::make_unique<Probe>(name, [] {}); });
+  GameState county = game.state;
+  county.Gold = 4000;
+  county.Rival1AttackTimer = county.Rival2AttackTimer = 1;  // declared, waiting for the lord's word
+  county.SelectedArmy = 1;
+  county.ArmyExists = {true, true, false};
+  county.ArmySize = {2500, 300, 0};
+  county.ArmyState = {2, kRival1GateWaypoint, 0};
+  county.Rival1.Seat = {true, false, false, false, false};
+  county.Rival1Siege = county.Rival2Siege = kNone;  // no siege under way
+
+  for (const Case& c : cases) {
+    for (const bool ok : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (ok ? ", OK" : ", No"));
+      game.state = county;
+      game.session.AttackingEnemyArmy = kEnemyCave;
+      loop.opened.clear();
+      battles = 0;
+      ui::Refusal refusal = ui::Refusal::None;
+      loop.Then("MsgFrm", [&](ui::Form& f) {
+        EXPECT_EQ(f["MsgLbl"].Utf8(), Text(1, 116));
+        EXPECT_EQ(f["MsgPic"].art, "msg.mode" + std::to_string(c.mode));
+        EXPECT_TRUE(f["OkAniBtn"].visible);
+        EXPECT_EQ(f["NoAniBtn"].visible, c.no);
+        // A lone OK takes the corner where No stands beside it.
+        EXPECT_EQ(f["OkAniBtn"].rect.x == f["NoAniBtn"].rect.x, !c.no);
+        EXPECT_EQ(f["OkAniBtn"].Utf8(), Text(3, 13));
+        EXPECT_EQ(f["NoAniBtn"].Utf8(), Text(3, 14));
+        EXPECT_EQ(LastSound(), c.sound);
+        refusal = Click(f, ok ? "OkAniBtn" : "NoAniBtn");
+      });
+      ShowMessageBox(game, c.mode, 116);
+
+      GameState expected = county;
+      const std::string leadsTo = ok ? c.okLeadsTo : "";
+      if (ok) c.ok(expected);
+      else if (c.no) c.refused(expected);
+      EXPECT_EQ(refusal, ok || c.no ? ui::Refusal::None : ui::Refusal::Hidden);
+      EXPECT_EQ(battles, leadsTo == "battle" ? 1 : 0);
+      if (leadsTo == "battle") {
+        // The enemy of the storm is the lord's own army A; the battle slot is the battle's business.
+        EXPECT_EQ(game.session.AttackingEnemyArmy, c.mode == kMsgStormSeat1 ? kEnemyRival1ArmyA : kEnemyCave);
+        expected.OutlawArmies = game.state.OutlawArmies;
+      }
+      EXPECT_EQ(game.state, expected);
+      std::vector<std::string> opened{"MsgFrm"};
+      if (!leadsTo.empty() && leadsTo != "battle") opened.push_back(leadsTo);
+      EXPECT_EQ(loop.opened, opened);
+      EXPECT_EQ(game.session.MsgMode, 0);
+    }
+  }
+}
+
+// A pledge is paid whole or not at all: OK without the gold does nothing.
+TEST_F(Messages, APledgeIsPaidToTheLastCoinOrNotAtAll) {
+  struct Case {
+    int mode;
+    Long gold;
+    Long goldAfter;
+    Integer religionGain;
+  };
+  const Case cases[] = {{4, 3500, 0, 5}, {4, 3499, 3499, 0}, {4, -10, -10, 0}, {5, 2700, 0, 9}, {5, 2699, 2699, 0}};
+  for (const Case& c : cases) {
     game.state.Gold = c.gold;
-    const GameState before = game.state;
-    loop.Then("MsgFrm", [&](ui::Form& f) { EXPECT_EQ(Click(f, c.button), ui::Refusal::None) << c.name; });
+    GameState expected = game.state;
+    expected.Gold = c.goldAfter;
+    expected.Religion = Wrap16(expected.Religion + c.religionGain);
+    if (c.mode == 4 && c.religionGain != 0) {
+      expected.Leadership += 2;
+      expected.Diplo += 3;
+    }
+    loop.Then("MsgFrm", [](ui::Form& f) { EXPECT_EQ(Click(f, "OkAniBtn"), ui::Refusal::None); });
     ShowMessageBox(game, c.mode, 116);
-    GameState expected = before;
-    c.effect(expected);
-    EXPECT_EQ(game.state, expected) << c.name;
-    EXPECT_EQ(game.session.MsgMode, 0) << c.name;
-    EXPECT_TRUE(loop.leftOpen.empty()) << c.name;
+    EXPECT_EQ(game.state, expected) << c.mode << " with " << c.gold;
   }
 }
 
@@ -325,16 +389,6 @@ TEST_F(Messages, TheGiftOfThePeopleOpensTheTradingPostWhileTheQuestionIsOpen) {
   EXPECT_EQ(modeSeen, 1);
   EXPECT_EQ(game.state, before);
   EXPECT_EQ(game.session.MsgMode, 0);
-}
-
-TEST_F(Messages, ALostGameOpensTheObjectives) {
-  bool shown = false;
-  game.RegisterScreen(ScreenId::Objectives, [&](Game&) { return std::make_unique<Probe>("TipsFrm", [&] { shown = true; }); });
-  loop.Then("MsgFrm", [](ui::Form& f) { EXPECT_EQ(Click(f, "OkAniBtn"), ui::Refusal::None); });
-  ShowMessageBox(game, 22, 94);
-  EXPECT_TRUE(shown);
-  EXPECT_EQ(loop.opened, (std::vector<std::string>{"MsgFrm", "TipsFrm"}));
-  EXPECT_EQ(LastSound(), "defeat.wav");
 }
 
 TEST_F(Messages, OnlyOneBoxIsOpenAtATime) {

@@ -155,9 +155,11 @@ TEST_F(RealmScreens, TheLeaderScreenShowsARivalsFiguresOnlyThroughASpy) {
     s.Rival2Known = c.rival2Known;
     std::string name;
     std::vector<std::string> figures;
+    bool spyWanted = false;  // the note that only a spy would tell
     InRealm([&](ui::Form& realm) {
       reply = [&](ui::Form& leader) {
         name = leader["NameLbl"].Utf8();
+        spyWanted = leader["SecretLbl"].visible && leader["SecretLbl"].Utf8() == Text(3, 154);
         for (const char* label : {"MoralLbl", "LeadershipLbl", "NobilityLbl", "DiploLbl", "ReligionLbl", "StatusLbl"})
           figures.push_back(leader[label].Utf8());
       };
@@ -167,6 +169,7 @@ TEST_F(RealmScreens, TheLeaderScreenShowsARivalsFiguresOnlyThroughASpy) {
     EXPECT_EQ(game.session.LeaderShown, c.shownLord);
     EXPECT_EQ(name, c.name);
     EXPECT_EQ(figures, c.figures);
+    EXPECT_EQ(spyWanted, c.figures.front() == "?");
   }
 }
 

@@ -184,9 +184,14 @@ TEST_F(TradingPostScreen, TheHeldButtonsCountTheGoodsAndOkPaysForThem) {
     Do(post, ui::EventKind::Click, "Label3");
     EXPECT_FALSE(post["Label3"].visible);
     EXPECT_EQ(Shown(post, "ModeLbl"), Text(3, 32));
+    EXPECT_EQ(Shown(post, "ValueCaptionLbl"), Text(3, 148));
+    EXPECT_TRUE(post["TradeTaxLbl"].visible);
+    EXPECT_FALSE(post["GiftLbl"].visible);
     // Without a market only crops and meat are offered.
     EXPECT_TRUE(post["MeatUpAniBtn"].visible);
     EXPECT_FALSE(post["WoodUpAniBtn"].visible);
+    EXPECT_EQ(Shown(post, "MarketLbl"), Text(3, 155));
+    EXPECT_TRUE(post["MarketLbl"].visible);
 
     Do(post, ui::EventKind::Press, "CropsUpAniBtn");
     EXPECT_EQ(s.TradePostGood, kTradeCrops);
@@ -230,6 +235,12 @@ TEST_F(TradingPostScreen, ThePeoplesRequestOpensItToDonateAndRefusingCostsTheFou
       }
       EXPECT_FALSE(form["Label3"].visible);
       EXPECT_EQ(Shown(form, "ModeLbl"), Text(3, 34));
+      // A gift pays no tax: the screen shows what it does instead.
+      EXPECT_EQ(Shown(form, "ValueCaptionLbl"), Text(3, 150));
+      EXPECT_FALSE(form["TradeTaxLbl"].visible);
+      EXPECT_FALSE(form["Label1"].visible);
+      EXPECT_EQ(Shown(form, "GiftLbl"), Text(3, 151));
+      EXPECT_TRUE(form["GiftLbl"].visible);
       Hold(form, "CropsUpAniBtn", kTradeUpTimer, 2);
       EXPECT_EQ(Shown(form, "GoldLbl"), "20");
       Do(form, ui::EventKind::Click, c.answer);

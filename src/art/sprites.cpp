@@ -1380,7 +1380,8 @@ const std::map<std::string, Entry, std::less<>>& Catalogue() {
     add("msg.defeat", 64, 64, Skull);
     add("msg.church", 64, 64, Church);
     for (int k = 0; k < 24; ++k) {
-      const char* picture = k >= 9 && k <= 15   ? "msg.war"
+      // The wars, the battles offered and the siege of the lord's castle under crossed swords.
+      const char* picture = (k >= 9 && k <= 15) || k == 23 ? "msg.war"
                             : k >= 16 && k <= 18 ? "chest"
                             : k == 4 || k == 5   ? "msg.church"
                             : k == 22            ? "msg.defeat"

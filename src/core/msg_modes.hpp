@@ -18,14 +18,18 @@ enum MsgMode : Byte {
   kMsgGoodsArrive = 8,
   kMsgWarOnRival1 = 9,
   kMsgWarOnRival2 = 10,
-  kMsgOfferedBattle = 11,   // 11..15: battles offered at a waypoint and at the rivals' seats
-  kMsgStormSeat2 = 15,
+  kMsgOfferedBattle = 11,   // an enemy met at a waypoint: fight him?
+  kMsgSiegeSeat1 = 12,      // lay siege to the first rival's seat?
+  kMsgSiegeSeat2 = 13,      // to the second's?
+  kMsgStormSeat1 = 14,      // storm the first rival's castle?
+  kMsgStormSeat2 = 15,      // the second's?
   kMsgChestRelics = 16,
   kMsgChestBanner = 17,
   kMsgChestGold = 18,
   kMsgPeopleRecounted = 20,
   kMsgFieldsRedistributed = 21,
   kMsgGameLost = 22,
+  kMsgCastleBesieged = 23,  // a rival's army lays siege to the lord's own castle
   kMsgLeaveGame = 105,      // the exit confirmation's two questions
   kMsgLeaveToTitle = 106,
 };
@@ -36,7 +40,8 @@ enum class MsgButtons { OkOnly, OkAndNo, NoOnly };
 struct MsgModeInfo {
   MsgButtons buttons;  // a question offers OK and No; news and finds OK alone
   // The answer is news the player only acknowledges (a find, a gift, an event
-  // that has struck): whichever button closes the box, its effect happens once.
+  // that has struck, the lost game): whichever button closes the box, its
+  // effect happens once.
   bool notice;
   const char* sound;   // played as the box opens
 };

@@ -93,14 +93,15 @@ void AnswerMessage(World& game, int mode, bool ok) {
     case kMsgOfferedBattle:
       if (ok) StartOfferedBattle(game, kOfferedFieldBattle);
       break;
-    case kMsgOfferedBattle + 1:  // the siege of the first rival's seat
-    case kMsgOfferedBattle + 2:  // of the second's
-      if (ok) LaySiege(game, mode == kMsgOfferedBattle + 1 ? 1 : 2);
+    case kMsgSiegeSeat1:
+    case kMsgSiegeSeat2:
+      if (ok) LaySiege(game, mode == kMsgSiegeSeat1 ? 1 : 2);
       break;
-    case kMsgOfferedBattle + 3:  // the storm of the first rival's castle
+    case kMsgStormSeat1:
     case kMsgStormSeat2:
-      if (ok) StormRivalSeat(game, mode == kMsgStormSeat2 ? 2 : 1);
+      if (ok) StormRivalSeat(game, mode == kMsgStormSeat1 ? 1 : 2);
       break;
+    // The praise, the revolt and the siege of the lord's castle are told only.
     default: break;
   }
 }

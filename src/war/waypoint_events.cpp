@@ -117,7 +117,7 @@ bool RunWaypointEvent(World& world, int army, int waypoint) {
         break;
       }
       // His army still stands: the gate opens only to a siege.
-      ShowMessageBox(world, kMsgOfferedBattle + 1, kBattleOfferedText);
+      ShowMessageBox(world, kMsgSiegeSeat1, kBattleOfferedText);
       return s.Rival1Siege < kSiegeUnderWay;
     default: break;
   }

@@ -59,6 +59,7 @@ constexpr ArgumentRule kArgumentRules[] = {
     {"release", 1, "only FORM.CONTROL"},
     {"select", 2, "only FORM.CONTROL and an entry number"},
     {"check", 2, "only FORM.CONTROL and 0 or 1"},
+    {"ask", 2, "only a mode and a text number"},
 };
 
 // What follows the first `words` words of the argument; empty when nothing does.
@@ -270,6 +271,7 @@ Json ConsoleDriver::Answer(std::string_view command, std::string_view argument) 
   if (command == "key") return Key(argument);
   if (command == "tick") return Tick(argument);
   if (command == "wait") return Wait();
+  if (command == "ask") return Ask(argument);
   if (command == "quit") {
     quit_ = true;
     return {{"ok", true}};
@@ -423,6 +425,18 @@ Json ConsoleDriver::Tick(std::string_view argument) {
   while (fired < *n && game_.timers.Fire(name)) ++fired;
   if (fired == 0) return {{"error", std::string(name) + " is not running"}};
   return {{"ok", true}, {"ticks", fired}};
+}
+
+// ask MODE N: the message box of MODE with text 1:N, as the rules ask it. Its
+// buttons act by the mode; the command is answered once the box has closed.
+Json ConsoleDriver::Ask(std::string_view argument) {
+  const auto [modeText, entryText] = SplitWord(argument);
+  const std::optional<int> mode = ParseInt(modeText);
+  const std::optional<int> entry = ParseInt(entryText);
+  if (!mode || !entry || *mode < 0 || *mode > 255 || *entry < 0) return {{"error", "ask needs a mode 0..255 and a text number"}};
+  if (game_.screens.Find(ScreenName(ScreenId::MessageBox))) return {{"error", "the message box is open already"}};
+  ShowMessageBox(game_, *mode, *entry);
+  return {{"ok", true}};
 }
 
 Json ConsoleDriver::Wait() {

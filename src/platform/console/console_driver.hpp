@@ -72,6 +72,7 @@ class ConsoleDriver final : public ui::ModalLoop {
   Json Key(std::string_view argument);
   Json Tick(std::string_view argument);
   Json Wait();
+  Json Ask(std::string_view argument);
   bool Stopped() const;
   void InputEnded();
 

@@ -30,6 +30,8 @@ constexpr int kFirstGoodName = 145;   // 3:145..3:147, wood, stone and ore
 constexpr int kSoldCaption = 27;      // 3:27
 constexpr int kBoughtCaption = 28;    // 3:28
 constexpr int kEachSeason = 142;      // 4:142
+constexpr int kSoldHeading = 152;     // 3:152
+constexpr int kBoughtHeading = 153;   // 3:153
 
 // The counties of the list, entry 0 the lord's own: their names in table 2.
 constexpr std::array<int, 11> kCountyNames{55, 66, 65, 64, 63, 62, 60, 59, 58, 56, 57};
@@ -80,9 +82,10 @@ std::u16string TextOf(const Game& game, int table, int entry) {
 constexpr std::array<const char*, 11> kActsPanel{"StandingFrm", "NameLbl",        "StatusLbl", "Status2Lbl",
                                                  "PageFrm",     "PageImg",        "ActLbl",    "DescriptionLbl",
                                                  "GoldLbl",     "PriceCaptionLbl", "EnvoyAniBtn"};
-constexpr std::array<const char*, 15> kTradePage{"TradeFrm",  "SellLst",   "SellImg",     "DownAniBtn", "TradeLbl",
-                                                 "UpAniBtn",  "SoldLbl",   "EarnedLbl",   "BuyLst",     "BuyImg",
-                                                 "DownAniBtn2", "TradeLbl2", "UpAniBtn2", "BoughtLbl",  "PaidLbl"};
+constexpr std::array<const char*, 17> kTradePage{"TradeFrm",   "SellHeadLbl", "SellLst",   "SellImg",   "DownAniBtn",
+                                                 "TradeLbl",   "UpAniBtn",    "SoldLbl",   "EarnedLbl", "BuyHeadLbl",
+                                                 "BuyLst",     "BuyImg",      "DownAniBtn2", "TradeLbl2", "UpAniBtn2",
+                                                 "BoughtLbl",  "PaidLbl"};
 // The goods of the trade order, 1 wood, 2 stone, 3 ore, as the lists show them.
 constexpr int kOrderGoods = 3;
 constexpr std::array<const char*, kOrderGoods> kGoodArt{"woodres", "stoneres", "oreres"};
@@ -133,16 +136,18 @@ DiploFrm::DiploFrm(Game& game) : Form("DiploFrm", 720, 540), game_(game) {
   Add("PageImg", Kind::Image, {374, 240, 80, 80}).art = kActs[0].art;
   Add("ActLbl", Kind::Label, {466, 240, 216, 28});
   Add("DescriptionLbl", Kind::Label, {466, 270, 216, 104});
-  Add("PriceCaptionLbl", Kind::Label, {374, 352, 140, 26});
-  Add("GoldLbl", Kind::Label, {374, 382, 140, 32}).art = "icon.gold";
+  // The price under the picture, clear of a long description beside it.
+  Add("PriceCaptionLbl", Kind::Label, {374, 330, 84, 26});
+  Add("GoldLbl", Kind::Label, {374, 360, 84, 32}).art = "icon.gold";
   Add("EnvoyAniBtn", Kind::Button, {538, 380, 144, 36});
   On("EnvoyAniBtn", EventKind::Click, [this](const ui::Event&) { Send(); });
 
   // The trade page: the good sold and its share, the good bought and its
   // amount, each with what one season of it comes to.
   Add("TradeFrm", Kind::Frame, {360, 56, 336, 372});
-  const auto order = [this](int y, const char* list, const char* image, const char* down, const char* share,
-                            const char* up, const char* amount, const char* gold) {
+  const auto order = [this](int y, const char* heading, const char* list, const char* image, const char* down,
+                            const char* share, const char* up, const char* amount, const char* gold) {
+    Add(heading, Kind::Label, {374, y - 30, 314, 26});
     Add(list, Kind::ListBox, {374, y, 120, 80});
     Add(image, Kind::Image, {506, y, 44, 44});
     Add(down, Kind::Button, {562, y + 4, 36, 34}).SetPlain("-");
@@ -151,8 +156,9 @@ DiploFrm::DiploFrm(Game& game) : Form("DiploFrm", 720, 540), game_(game) {
     Add(amount, Kind::Label, {506, y + 52, 182, 26});
     Add(gold, Kind::Label, {374, y + 88, 314, 28}).art = "icon.gold";
   };
-  order(84, "SellLst", "SellImg", "DownAniBtn", "TradeLbl", "UpAniBtn", "SoldLbl", "EarnedLbl");
-  order(258, "BuyLst", "BuyImg", "DownAniBtn2", "TradeLbl2", "UpAniBtn2", "BoughtLbl", "PaidLbl");
+  // Under the page's title, each half says which way its good goes.
+  order(120, "SellHeadLbl", "SellLst", "SellImg", "DownAniBtn", "TradeLbl", "UpAniBtn", "SoldLbl", "EarnedLbl");
+  order(294, "BuyHeadLbl", "BuyLst", "BuyImg", "DownAniBtn2", "TradeLbl2", "UpAniBtn2", "BoughtLbl", "PaidLbl");
   (*this)["SellImg"].art = kGoodArt[0];
   (*this)["BuyImg"].art = kGoodArt[0];
   const auto step = [this](const char* button, Byte GameState::*share, bool up) {
@@ -193,6 +199,8 @@ void DiploFrm::Load() {
   ShowText(game_, (*this)["WarBtn"], 3, kWarCaption);
   ShowText(game_, (*this)["TradeBtn"], 3, kTradeCaption);
   ShowText(game_, (*this)["TradeFrm"], 3, kTradeCaption);
+  ShowText(game_, (*this)["SellHeadLbl"], 3, kSoldHeading);
+  ShowText(game_, (*this)["BuyHeadLbl"], 3, kBoughtHeading);
   ShowText(game_, (*this)["OkAniBtn"], 3, kCloseCaption);
 
   Control& counties = (*this)[kCountyList];

@@ -23,6 +23,9 @@ constexpr int kNewsTitle = 149;     // 4:149 the news of the realm (list 1)
 constexpr int kOkCaption = 13;      // 3:13
 constexpr int kNoCaption = 14;      // 3:14
 
+// The places of the box's two buttons, side by side in its lower right corner.
+constexpr int kFirstButtonX = 300, kLastButtonX = 410;
+
 }  // namespace
 
 MsgButtons DefaultButtons(int mode) { return MsgModeOf(mode).buttons; }
@@ -134,8 +137,8 @@ MsgFrm::MsgFrm(Game& game) : ui::Form("MsgFrm", 520, 300), game_(game) {
   art = "parchment";
   Add("MsgPic", Kind::Image, {20, 24, 120, 120});
   Add("MsgLbl", Kind::Label, {160, 24, 340, 196});
-  Add("OkAniBtn", Kind::Button, {300, 240, 90, 40});
-  Add("NoAniBtn", Kind::Button, {410, 240, 90, 40});
+  Add("OkAniBtn", Kind::Button, {kFirstButtonX, 240, 90, 40});
+  Add("NoAniBtn", Kind::Button, {kLastButtonX, 240, 90, 40});
   On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { OkAniBtn_Click(); });
   On("NoAniBtn", EventKind::Click, [this](const ui::Event&) { NoAniBtn_Click(); });
 }
@@ -152,6 +155,8 @@ void MsgFrm::Load() {
   ShowText(game_, no, 3, kNoCaption);
   ok.visible = buttons != MsgButtons::NoOnly;
   no.visible = buttons != MsgButtons::OkOnly;
+  // A lone button stands in the corner, where the last of two would.
+  ok.rect.x = buttons == MsgButtons::OkAndNo ? kFirstButtonX : kLastButtonX;
   PlaySound(game_, MsgModeOf(mode).sound);
 }
 

@@ -28,6 +28,7 @@ constexpr int kThisSeason = 93;      // 3:93
 constexpr int kLastSeason = 94;      // 3:94
 constexpr int kCloseCaption = 86;    // 3:86
 constexpr int kLeaderTitle = 39;     // 3:39
+constexpr int kNoSpyThere = 154;     // 3:154
 constexpr int kStandingCaption = 40; // 3:40
 constexpr int kMoraleCaption = 165;  // 4:165
 constexpr int kPlayerName = 120;     // 3:120, the player as the lords' list names him
@@ -312,6 +313,8 @@ LeaderFrm::LeaderFrm(Game& game) : Form("LeaderFrm", 480, 420), game_(game) {
     Add(kLeaderRows[k].caption, Kind::Label, {40, y, 260, 28});
     Add(kLeaderRows[k].value, Kind::Label, {320, y, 120, 28});
   }
+  // Why a rival's figures are hidden, beside the button.
+  Add("SecretLbl", Kind::Label, {24, 354, 296, 56});
   Add("OkAniBtn", Kind::Button, {336, 362, 128, 40});
   On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { Close(); });
 }
@@ -326,6 +329,8 @@ void LeaderFrm::Load() {
   ShowText(game_, (*this)["OkAniBtn"], 3, kCloseCaption);
 
   const auto figures = LeaderFigures(game_.state, lord);
+  ShowText(game_, (*this)["SecretLbl"], 3, kNoSpyThere);
+  (*this)["SecretLbl"].visible = !figures;
   if (!figures) {
     for (const LeaderRow& row : kLeaderRows) (*this)[row.value].SetPlain("?");
     return;

@@ -24,6 +24,9 @@ constexpr int kShortOfGoods = 101;  // 3:101
 constexpr int kOkCaption = 37;      // 2:37
 constexpr int kCancelCaption = 38;  // 2:38
 constexpr int kInStore = 42;        // 2:42
+constexpr int kFirstValueCaption = 148;  // 3:148..3:150, over the value of a purchase, a sale and a gift
+constexpr int kGiftRaises = 151;    // 3:151
+constexpr int kNoMarket = 155;      // 3:155
 
 // The amounts move one step per tick while a button is held.
 constexpr int kRepeatMs = 90;
@@ -60,8 +63,9 @@ constexpr std::array<Choice, 3> kChoices{{
 }};
 
 // The deal's own labels, shown with the goods.
-constexpr std::array<const char*, 6> kDealLabels{"ModeLbl", "StoreCaptionLbl", "GoldLbl",
-                                                 "Label1",  "TradeTaxLbl",     "OkAniBtn"};
+constexpr std::array<const char*, 5> kDealLabels{"ModeLbl", "StoreCaptionLbl", "ValueCaptionLbl", "GoldLbl", "OkAniBtn"};
+// A trade pays the tax; a gift pays none, and says instead what it does.
+constexpr std::array<const char*, 2> kTaxLabels{"Label1", "TradeTaxLbl"};
 
 }  // namespace
 
@@ -100,10 +104,15 @@ GarryFrm::GarryFrm(Game& game) : Form("GarryFrm", 600, 480), game_(game) {
     On(row.down, EventKind::Release, [this](const ui::Event&) { Let(kTradeDownTimer); });
   }
 
-  // What the deal is worth, and the tax on it.
+  // Without a market only the rows of crops and meat stand; this says why.
+  Add("MarketLbl", Kind::Label, {40, 240, 394, 56});
+
+  // What the deal is worth, and the tax on it (or, for a gift, what it does).
+  Add("ValueCaptionLbl", Kind::Label, {448, 98, 136, 26});
   Add("GoldLbl", Kind::Label, {448, 132, 128, 32}).art = "icon.gold";
   Add("Label1", Kind::Label, {448, 182, 128, 26});
   Add("TradeTaxLbl", Kind::Label, {448, 210, 128, 30}).art = "icon.tax";
+  Add("GiftLbl", Kind::Label, {448, 182, 136, 100});
 
   Add("Helper", Kind::Label, {40, 384, 536, 24});
   Add("OkAniBtn", Kind::Button, {324, 420, 120, 40});
@@ -123,6 +132,8 @@ void GarryFrm::Load() {
     ShowText(game_, (*this)[kChoices[k].caption], 3, kFirstChoice + static_cast<int>(k));
   ShowText(game_, (*this)["Label1"], 3, kTaxCaption);
   ShowText(game_, (*this)["StoreCaptionLbl"], 2, kInStore);
+  ShowText(game_, (*this)["GiftLbl"], 3, kGiftRaises);
+  ShowText(game_, (*this)["MarketLbl"], 3, kNoMarket);
   ShowText(game_, (*this)["OkAniBtn"], 2, kOkCaption);
   ShowText(game_, (*this)["Noanibtn"], 2, kCancelCaption);
   (*this)["Helper"].ClearText();
@@ -157,11 +168,16 @@ void GarryFrm::ShowChoices(bool shown) {
     for (const char* control : {r.amount, r.up, r.down, r.store}) (*this)[control].visible = row;
   }
   for (const char* control : kDealLabels) (*this)[control].visible = !shown;
+  const bool gift = deal_.mode == TradeMode::Donate;
+  for (const char* control : kTaxLabels) (*this)[control].visible = !shown && !gift;
+  (*this)["GiftLbl"].visible = !shown && gift;
+  (*this)["MarketLbl"].visible = !shown && !game_.state.HasMarket;
 }
 
 void GarryFrm::Choose(TradeMode mode) {
   deal_ = StartDeal(mode);
   ShowText(game_, (*this)["ModeLbl"], 3, kFirstChoice + static_cast<int>(mode) - 1);
+  ShowText(game_, (*this)["ValueCaptionLbl"], 3, kFirstValueCaption + static_cast<int>(mode) - 1);
   ShowChoices(false);
   ShowDeal();
 }
