@@ -10,7 +10,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # The first army (60 archers, 50 macemen, 31 swordsmen) meets the outlaws at 18.
-march='set ArmyState[0] 17
+march='click TipsFrm.CloseBtn
+set ArmyState[0] 17
 set ArmyMoves[0] 3
 rclick Camp1Frm.ArmyCamp1Img
 click Camp1Frm.WalkTo18

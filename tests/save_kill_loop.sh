@@ -14,6 +14,7 @@ mkdir -p "$work/Save Game"
 
 # Saves with ever other gold, so that each save differs from the one before.
 saving() {
+  printf 'click TipsFrm.CloseBtn\n'
   while :; do printf 'set Gold %d\nsave Loop\n' $((RANDOM % 30000)); done
 }
 leftovers() { find "$work" -maxdepth 2 -name '.liege-tmp-*' | wc -l; }
@@ -29,7 +30,7 @@ for ((round = 1; round <= rounds; round++)); do
   interrupted=$((interrupted + left))
   [ -f "$work/Save Game/Loop.s7_" ] && landed=1
 
-  out=$(printf 'load Loop\nquit\n' | "$liege" --console --game-dir "$work" --seed 1 2>&1)
+  out=$(printf 'click TipsFrm.CloseBtn\nload Loop\nquit\n' | "$liege" --console --game-dir "$work" --seed 1 2>&1)
   if [ "$(leftovers)" -ne 0 ]; then
     echo "round $round: a temporary file is left after the start-up:" >&2
     find "$work" -maxdepth 2 -name '.liege-tmp-*' >&2

@@ -1164,6 +1164,16 @@ void Button(Pen& p, std::string_view what) {
     for (const Vec2& cl : {Vec2{30, 70}, Vec2{54, 64}, Vec2{72, 76}}) p.Circle(cl.x, cl.y, 20, p.Grad(cl.x, cl.y - 20, Rgb(0xFFFFFF), cl.x, cl.y + 20, Rgb(0xB8C4D0)));
   } else if (what == "NextBtn") {
     for (float x : {14.0f, 48.0f}) p.Shape({{x, 14}, {x + 38, 50}, {x, 86}, {x + 12, 50}}, p.Grad(x, 14, ink::kGoldLight, x + 38, 86, ink::kGoldDark));
+  } else if (what == "replay") {
+    // An arrow bent back on itself: the level from its beginning.
+    std::vector<Vec2> arc;
+    for (int k = 0; k <= 12; ++k) {
+      const float a = 0.6f + 4.6f * static_cast<float>(k) / 12.0f;
+      arc.push_back(p.P(Vec2{50 + 30 * std::cos(a), 52 + 30 * std::sin(a)}));
+    }
+    p.c.StrokePolyline(arc, p.S(11.0f), ink::kLine, false);
+    p.c.StrokePolyline(arc, p.S(8.0f), ink::kGoldDark, false);
+    p.Shape({{66, 8}, {92, 30}, {60, 40}}, p.Grad(60, 8, ink::kGoldLight, 92, 40, ink::kGoldDark));
   } else if (what == "cancel") {
     p.Beam({18, 18}, {82, 82}, 12, Rgb(0xC0392B));
     p.Beam({82, 18}, {18, 82}, 12, Rgb(0xC0392B));
@@ -1389,7 +1399,7 @@ const std::map<std::string, Entry, std::less<>>& Catalogue() {
       same("msg.mode" + std::to_string(k), picture, 64, 64);
     }
     for (const char* what : {"MessagessBtn", "MenuBtn", "RealmBtn", "PreviewBtn", "PeopleBtn", "ScienceBtn", "DiploBtn",
-                             "BuildBtn", "BlacksmithBtn", "ArmyBtn", "SpecialBtn", "WeatherBtn", "NextBtn", "cancel",
+                             "BuildBtn", "BlacksmithBtn", "ArmyBtn", "SpecialBtn", "WeatherBtn", "NextBtn", "cancel", "replay",
                              "castle", "ungarrison", "attack", "plunder"})
       add(std::string("button.") + what, 40, 32, [what](Pen& p) { Button(p, what); });
     same("button.TaxBtn", "icon.tax", 40, 32);

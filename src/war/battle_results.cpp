@@ -133,6 +133,9 @@ bool Defeat(World& world, const BattleReport& report) {
   if (s.Rival1AssaultTimer == kStormDone) s.Rival1AssaultTimer = kNone;
   if (s.Rival2AssaultTimer == kStormDone) s.Rival2AssaultTimer = kNone;
   if (s.Rival1.ArmyBState == kStorming || s.Rival1.ArmyCState == kStorming || s.Rival2.ArmyBState == kStorming) {
+    // The castle has fallen: the lord's rule is over, and the objectives
+    // screen offers only to play the level again or to leave.
+    s.LordAlive = false;
     ShowMessageBox(world, kMsgGameLost, kLostCastleText);
     return true;
   }

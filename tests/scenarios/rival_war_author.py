@@ -118,6 +118,7 @@ class Policy:
         demand = shown.get('ChurchDemandLbl', {}).get('text', '0')
         pay = c.get('Gold') >= (int(demand) if demand.isdigit() else 0) + 2000
         choices = [
+            ('CloseBtn', 'The level\'s objectives are read, and closed.') if top == 'TipsFrm' else None,
             ('Noanibtn', 'A tournament is offered: declined.') if top == 'TournamentFrm' else None,
             ('TaxOkAniBtn', 'The church asks its tithe: paid while the treasury holds it.') if pay else
             ('TaxNoAniBtn', 'The church asks its tithe: refused, the treasury is short.'),

@@ -42,10 +42,10 @@ TipsFrm::TipsFrm(Game& game) : ui::Form("TipsFrm", 640, 480), game_(game) {
     b.art = picture;
     Add(caption, Kind::Label, {place.x + place.w + 8, place.y + 8, 170, 28});
   };
-  button("NextLbl", "ContinueLbl", {60, 396, 48, 48}, "button.next");
-  button("CloseBtn", "CloseLbl", {400, 396, 48, 48}, "button.close");
+  button("NextLbl", "ContinueLbl", {60, 396, 48, 48}, "button.NextBtn");
+  button("CloseBtn", "CloseLbl", {400, 396, 48, 48}, "button.cancel");
   button("ReplayBtn", "ReplayLbl", {60, 396, 48, 48}, "button.replay");
-  button("MenuBtn", "MenuLbl", {250, 396, 48, 48}, "button.menu");
+  button("MenuBtn", "MenuLbl", {250, 396, 48, 48}, "button.MenuBtn");
 
   On("Label1", EventKind::Click, [this](const ui::Event&) { ShowIntroduction(); });
   On("NextLbl", EventKind::Click, [this](const ui::Event&) { NextLbl_Click(); });
