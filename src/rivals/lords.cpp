@@ -532,6 +532,8 @@ void RunLordsWar(World& world, RivalView& r, const LordScript& script) {
       call.baseMap = "village1";
       call.ownArmy = kGarrison;
       call.enemy = attacker;
+      // The village's people fight as a levy, not as the lord's trained knights.
+      call.armyStyle = kMilitiaDefends;
       call.enemyMorale = static_cast<Single>(Int(lord.Moral));
       PrepareBattle(world, call);
     }

@@ -27,6 +27,10 @@ constexpr Byte kEnemyVillage1 = 14, kEnemyVillage3 = 16;
 // The own-army argument of the village's garrison: the people and the battle slot.
 constexpr Byte kGarrison = 4;
 
+// Army styles: which blocks fight as a levy of villagers (the reduced unit set).
+constexpr Byte kMilitiaAttacked = 1;  // the enemy block: a village raided, rebels
+constexpr Byte kMilitiaDefends = 4;   // the lord's block: the village's own people
+
 // What a caller asks of a battle.
 struct BattleCall {
   std::string baseMap;     // "field2", "village1", "keep1", ...
