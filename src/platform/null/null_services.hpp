@@ -68,14 +68,17 @@ class NullServices : public Services {
   }
   void StopSound(SoundChannel) override {}
   void SetVolume(SoundChannel, int) override {}
-  // Programs are only noted, unless `programs` is given: then they run.
+  // Programs are only noted, unless `programs` is given: then they run. A
+  // noted start answers `notedStart`: 0, as if the program could not be
+  // started, unless a test says otherwise.
   Programs* programs = nullptr;
+  ProgramId notedStart = 0;
   std::vector<std::string> lastArguments;
   ProgramId StartProgram(const std::string& file, const std::vector<std::string>& arguments) override {
     started.push_back(file);
     lastArguments = arguments;
     if (onStart) onStart(file);
-    return programs ? programs->Start(file, arguments) : 0;
+    return programs ? programs->Start(file, arguments) : notedStart;
   }
   bool ProgramRunning(ProgramId id, std::chrono::milliseconds wait) override {
     return programs && programs->Running(id, wait);
