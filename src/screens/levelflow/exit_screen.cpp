@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "levelflow/objectives.hpp"
 #include "screens/screen_support.hpp"
 
 namespace liege {
@@ -12,8 +13,6 @@ constexpr int kAskLeaveGame = 9;     // 1:9
 constexpr int kOkCaption = 13;       // 3:13
 constexpr int kCancelCaption = 15;   // 3:15
 
-constexpr const char* kSplashProgram = "\\splash.qz";
-constexpr const char* kMenuProgram = "\\menudata.qz";
 
 }  // namespace
 
@@ -37,8 +36,8 @@ void MainScreenExit::Load() {
 void MainScreenExit::OkAniBtn_Click() {
   PlaySound(game_, "click01.wav", SoundChannel::Click1);
   if (game_.session.MsgMode == kMsgLeaveToTitle) {
-    game_.services.StartProgram(game_.dir.Resolve(kSplashProgram).string());
-    game_.services.StartProgram(game_.dir.Resolve(kMenuProgram).string());
+    StartGameProgram(game_, kSplashProgram);
+    StartGameProgram(game_, kMenuProgram);
   }
   game_.session.MsgMode = 0;
   game_.session.EndProgram = true;
