@@ -255,9 +255,11 @@ TEST_F(Menu, LeavingIsConfirmedFirst) {
       {"MainMenuBtn", 8, "CancelAniBtn", false, {}},
       {"ExitBtn", 9, "CancelAniBtn", false, {}},
   };
+  // The programs are there; without a window the level starts them once it has ended.
+  for (const char* program : {"splash.qz", "menudata.qz"}) test::WriteText(t.dir.Path() / program, "");
   for (const Case& c : cases) {
     game.session.EndProgram = false;
-    t.services.started.clear();
+    game.session.ProgramsAtExit.clear();
     loop.leftOpen.clear();
     loop.Then("MenuFrm", [&](ui::Form& menu) { EXPECT_EQ(Click(menu, c.entry), ui::Refusal::None); });
     loop.Then("MainScreenExit", [&](ui::Form& exit) {
@@ -268,9 +270,9 @@ TEST_F(Menu, LeavingIsConfirmedFirst) {
     EXPECT_EQ(game.session.EndProgram, c.ends) << c.entry << " " << c.answer;
     EXPECT_EQ(game.session.MsgMode, 0);
     std::vector<std::string> started;
-    for (const std::string& program : t.services.started) {
-      EXPECT_EQ(fs::path(program).parent_path(), t.dir.Path());
-      started.push_back(fs::path(program).filename().string());
+    for (const auto& program : game.session.ProgramsAtExit) {
+      EXPECT_EQ(fs::path(program.file).parent_path(), t.dir.Path());
+      started.push_back(fs::path(program.file).filename().string());
     }
     EXPECT_EQ(started, c.started);
     // The menu closes with the game; a cancelled exit leaves it open.

@@ -28,16 +28,22 @@ struct Objectives : testing::Test {
   void SetUp() override {
     RegisterScreens(game);
     ASSERT_FALSE(StartLevel(game, [] {}).ended);
-    t.services.notedStart = 1;
+    for (const char* program : {"splash.qz", "menudata.qz", "introdata.qz", "outrodata.qz"})
+      test::WriteText(t.dir.Path() / program, "");
   }
   std::string Read(const char* file) {
     std::vector<std::uint8_t> bytes;
     if (!game.dir.ReadFile(file, bytes, 64).empty()) return "(none)";
     return std::string(bytes.begin(), bytes.end());
   }
+  // The programs the level hands over to once it has ended (a game without a
+  // window starts them one after the other then).
   std::vector<std::string> Started() const {
     std::vector<std::string> names;
-    for (const std::string& file : t.services.started) names.push_back(std::filesystem::path(file).filename().string());
+    for (const auto& next : game.session.ProgramsAtExit) {
+      names.push_back(std::filesystem::path(next.file).filename().string());
+      EXPECT_EQ(next.arguments, (std::vector<std::string>{"--game-dir", t.dir.Path().string(), "--headless"}));
+    }
     return names;
   }
   // Opens the objectives screen the way the game does; without a modal loop it
@@ -72,7 +78,7 @@ TEST_F(Objectives, ContinueWritesTheCampaignAndStartsTheNextProgram) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    t.services.started.clear();
+    game.session.ProgramsAtExit.clear();
     game.session.EndProgram = false;
     std::filesystem::remove(t.dir.Path() / "camp.qz");
     if (c.camp) test::WriteText(t.dir.Path() / "camp.qz", c.camp);
@@ -89,7 +95,8 @@ TEST_F(Objectives, ContinueWritesTheCampaignAndStartsTheNextProgram) {
 }
 
 TEST_F(Objectives, AProgramThatCannotBeStartedIsToldAndTheLevelStillEnds) {
-  t.services.notedStart = 0;
+  std::filesystem::remove(t.dir.Path() / "splash.qz");
+  std::filesystem::remove(t.dir.Path() / "menudata.qz");
   s.Level = 7;
   const std::string problems = LeaveToMenu(game);
   EXPECT_NE(problems.find("splash.qz could not be started"), std::string::npos);

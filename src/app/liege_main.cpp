@@ -7,6 +7,7 @@
 #include <dlfcn.h>
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -47,6 +48,12 @@ int RunConsole(const std::filesystem::path& dir, std::optional<std::uint64_t> se
   liege::ShowMainScreen(game);
   liege::ShowOpeningScreens(game);
   driver.Run();
+  // The level has ended: the next parts of the game follow in turn.
+  for (const auto& next : game.session.ProgramsAtExit) {
+    const liege::ProgramId id = services.StartProgram(next.file, next.arguments);
+    while (id != 0 && services.ProgramRunning(id, std::chrono::seconds(1))) {
+    }
+  }
   return 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/battle_files.hpp"
 #include "core/services.hpp"
@@ -128,6 +129,14 @@ struct Session {
   Byte ChosenField = 0;
   Byte ChosenPlace = 0;
   LevelObjectives Progress;
+  // The programs the level hands over to, when it runs without a window: they
+  // are started one after the other once the level has ended, so that what
+  // each prints follows the level's own last words.
+  struct HandOver {
+    std::string file;
+    std::vector<std::string> arguments;
+  };
+  std::vector<HandOver> ProgramsAtExit;
   // The player has left the game (Save and Exit, the exit confirmation).
   bool EndProgram = false;
   BalanceTables Tables;

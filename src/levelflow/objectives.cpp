@@ -141,9 +141,18 @@ TextRef LevelIntroduction(Byte level) {
 
 std::string StartGameProgram(World& world, const char* file) {
   std::vector<std::string> arguments{"--game-dir", world.dir.Root().string()};
-  // A level without a window asks the next part of the game to go without one too.
-  if (world.services.Headless()) arguments.push_back("--headless");
-  if (world.services.StartProgram(world.dir.Resolve(file).string(), arguments) != 0) return {};
+  const std::string path = world.dir.Resolve(file).string();
+  if (world.services.Headless()) {
+    // Without a window the next part of the game goes without one too, and
+    // follows the level's end instead of running beside it.
+    arguments.push_back("--headless");
+    if (world.dir.Exists(file)) {
+      world.session.ProgramsAtExit.push_back({path, arguments});
+      return {};
+    }
+  } else if (world.services.StartProgram(path, arguments) != 0) {
+    return {};
+  }
   const std::string problem = DisplayName(file) + " could not be started";
   std::fprintf(stderr, "liege: %s\n", problem.c_str());
   ShowMessageBox(world, 0, kProgramMissingText);
