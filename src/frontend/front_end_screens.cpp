@@ -131,7 +131,11 @@ SplashFrm::SplashFrm(const TextTables& texts, ui::Timers& timers, std::string th
   OnKey([this](ui::KeyPress, bool down) {
     if (down) Finish();
   });
-  timers.Keep("SplashTimer", kShowMs, [this] { Finish(); });
+  // Counted in short ticks: the window advances its timers by a quarter of a
+  // second at most between two frames, so one long interval would run late.
+  timers.Keep("SplashTimer", kTickMs, [this] {
+    if (++ticks_ * kTickMs >= kShowMs) Finish();
+  });
   timers.Enable("SplashTimer", true);
 }
 

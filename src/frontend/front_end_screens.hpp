@@ -75,6 +75,7 @@ class SplashFrm final : public FrontEndFrm {
  public:
   // How long the card stays when nobody presses anything.
   static constexpr int kShowMs = 2000;
+  static constexpr int kTickMs = 100;
   // `then` is the program started after the card ("" none).
   SplashFrm(const TextTables& texts, ui::Timers& timers, std::string then);
   nlohmann::json Describe() const override;
@@ -86,6 +87,7 @@ class SplashFrm final : public FrontEndFrm {
 
  private:
   std::string then_;
+  int ticks_ = 0;
 };
 
 class TitleFrm final : public FrontEndFrm {
