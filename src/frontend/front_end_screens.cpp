@@ -122,11 +122,12 @@ std::string FrontEndFrm::Choose(std::string_view line) {
 SplashFrm::SplashFrm(const TextTables& texts, ui::Timers& timers, std::string then)
     : FrontEndFrm("SplashFrm", texts), then_(std::move(then)) {
   art = "frontend.scene.dusk";
-  Add("CardImg", Kind::Image, {0, 0, kScreenWidth, kScreenHeight});
   Add("LetteringImg", Kind::Image, {212, 44, 600, 172}).art = "frontend.lettering";
   Control& subtitle = Add("SubtitleLbl", Kind::Label, {212, 222, 600, 34});
   subtitle.centred = true;
   ShowCaption("SubtitleLbl", 3, kSubtitleCaption);
+  // A click anywhere on the card: an unseen spot over the whole of it, on top.
+  Add("CardImg", Kind::Image, {0, 0, kScreenWidth, kScreenHeight});
   On("CardImg", EventKind::Click, [this](const ui::Event&) { Finish(); });
   OnKey([this](ui::KeyPress, bool down) {
     if (down) Finish();

@@ -20,14 +20,23 @@ namespace {
 namespace fs = std::filesystem;
 using namespace liege;
 
-// One scratch game directory for the whole run.
-const fs::path& Scratch() {
-  static const fs::path dir = [] {
+// One scratch game directory for the whole run, removed at its end.
+struct ScratchDir {
+  ScratchDir() {
     std::string pattern = (fs::temp_directory_path() / "liege-fuzz-handover-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) std::abort();
-    return fs::path(pattern);
-  }();
-  return dir;
+    path = pattern;
+  }
+  ~ScratchDir() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+  }
+  fs::path path;
+};
+
+const fs::path& Scratch() {
+  static const ScratchDir dir;
+  return dir.path;
 }
 
 }  // namespace
