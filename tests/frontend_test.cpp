@@ -54,7 +54,8 @@ TEST(HandOverFiles, DamagedNumbersAreRefusedWithTheFileNamed) {
     SCOPED_TRACE(c.name);
     TempDir dir;
     c.lay(dir.Path() / "levelinfo.qz");
-    const HandOverNumber read = ReadHandOverNumber(GameDir(dir.Path()), kLevelInfoFile, kFirstLevel, kLastLevel);
+    const HandOverNumber read =
+        ReadHandOverNumber(GameDir(dir.Path()), kLevelInfoFile, frontend::kLowestLevel, frontend::kHighestLevel);
     EXPECT_EQ(read.ok, c.ok) << read.error;
     EXPECT_EQ(read.value, c.value);
     if (!c.ok) {
@@ -68,8 +69,8 @@ TEST(HandOverFiles, AWriteReplacesTheNumberAndLeavesAFolderAlone) {
   TempDir dir;
   const GameDir game(dir.Path());
   WriteText(dir.Path() / "camp.qz", "3\r\n");
-  EXPECT_EQ(WriteHandOverNumber(game, kCampaignProgressFile, 14), "");
-  EXPECT_EQ(ReadHandOverNumber(game, kCampaignProgressFile, 1, 18).value, 14);
+  EXPECT_EQ(WriteHandOverNumber(game, "\\camp.qz", 14), "");
+  EXPECT_EQ(ReadHandOverNumber(game, "\\camp.qz", 1, 18).value, 14);
   fs::create_directory(dir.Path() / "LGame.qz");
   EXPECT_NE(WriteHandOverNumber(game, kLoadGameFile, 1).find("folder"), std::string::npos);
   EXPECT_TRUE(fs::is_directory(dir.Path() / "LGame.qz"));

@@ -16,12 +16,6 @@
 
 namespace liege {
 
-inline constexpr const char* kCampaignProgressFile = "\\camp.qz";
-
-// The levels of the campaign: 1..17, and 18 the tutorial.
-inline constexpr Long kFirstLevel = 1;
-inline constexpr Long kLastLevel = 18;
-
 struct HandOverNumber {
   bool ok = false;
   Long value = 0;

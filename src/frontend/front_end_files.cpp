@@ -79,7 +79,7 @@ int ChapterWonBefore(Long level) {
 int ClosingText(int chapter) { return chapter >= 1 && chapter <= 3 ? kFirstClosingText + chapter - 1 : 0; }
 
 Long ReadLevel(const GameDir& dir, std::vector<std::string>& warnings) {
-  const HandOverNumber read = ReadHandOverNumber(dir, kLevelInfoFile, kFirstLevel, kLastLevel);
+  const HandOverNumber read = ReadHandOverNumber(dir, kLevelInfoFile, kLowestLevel, kHighestLevel);
   if (read.ok) return read.value;
   warnings.push_back(read.error + "; level " + std::to_string(kNewCampaignLevel) + " is taken");
   return kNewCampaignLevel;
@@ -103,7 +103,7 @@ std::string StartNewGame(const GameDir& dir, int difficulty, std::vector<std::st
   if (std::string error = WriteHandOverNumber(dir, kOptionsFile, difficulty); !error.empty()) return error;
   // A load asked for earlier and never taken must not open the load screen of the new game.
   if (std::string error = WriteHandOverNumber(dir, kLoadGameFile, 0); !error.empty()) return error;
-  const HandOverNumber level = ReadHandOverNumber(dir, kLevelInfoFile, kFirstLevel, kLastLevel);
+  const HandOverNumber level = ReadHandOverNumber(dir, kLevelInfoFile, kLowestLevel, kHighestLevel);
   if (level.ok) return {};
   if (dir.Exists(kLevelInfoFile)) warnings.push_back(level.error + "; the new campaign starts at level " +
                                                      std::to_string(kNewCampaignLevel));

@@ -32,6 +32,9 @@ inline constexpr const char* kLevelProgram = "liege";
 
 // A new campaign starts at the county of this program's level.
 inline constexpr Long kNewCampaignLevel = 7;
+// The levels "\levelinfo.qz" may name: the campaign's 1..17 and the tutorial, 18.
+inline constexpr Long kLowestLevel = 1;
+inline constexpr Long kHighestLevel = 18;
 
 // The role of a program laid out as `fileName` ("menudata.qz"), whatever its
 // letter case; none for any other name.
