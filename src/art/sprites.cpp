@@ -8,6 +8,7 @@
 
 #include "art/army_sprites.hpp"
 #include "art/battle_art.hpp"
+#include "art/frontend_art.hpp"
 #include "art/canvas.hpp"
 #include "art/noise.hpp"
 #include "art/paint_kit.hpp"
@@ -1424,6 +1425,7 @@ Image PaintSprite(std::string_view art, int width, int height) {
   if (width < 1 || height < 1 || width > 4096 || height > 4096) return {};
   Canvas canvas(width, height);
   if (art.starts_with("battle.") && PaintBattlePicture(art, canvas)) return canvas.ToImage();
+  if (art.starts_with("frontend.") && PaintFrontEndPicture(art, canvas)) return canvas.ToImage();
   const auto& catalogue = Catalogue();
   if (const auto it = catalogue.find(art); it != catalogue.end()) {
     it->second.paint(canvas);

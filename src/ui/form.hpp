@@ -51,6 +51,7 @@ class Control final : public TextSink {
   int value = 0;                       // a check box's tick (0/1), a list's chosen entry (-1 none)
   Tone tone = Tone::Normal;
   bool highlighted = false;            // a button under the mouse
+  bool centred = false;                // a label's writing stands in the middle of its box
   std::string art;                     // what the view draws for an image, e.g. "field.crops.autumn"
 
   void ClearText() override { text.clear(); }

@@ -7,6 +7,7 @@
 //                        way), a save of another level and a cut-off one;
 // OUT_DIR/fuzz_play:     the same saves;
 // OUT_DIR/fuzz_settings: start-up settings, in-game options and number files;
+// OUT_DIR/fuzz_handover: levels as the programs of the game write them;
 // OUT_DIR/fuzz_loc:      a table number followed by a small .loc file, and by each
 //                        compiled text file of GAME_DIR when the build made them;
 // OUT_DIR/fuzz_battle_setup: battle set-ups: two armies in the field, a winter
@@ -149,6 +150,14 @@ bool SettingsSeeds(const fs::path& dir) {
   return ok;
 }
 
+bool HandOverSeeds(const fs::path& dir) {
+  bool ok = Write(dir / "gen-new-campaign", NumberFileBytes(7));
+  ok &= Write(dir / "gen-tutorial", NumberFileBytes(18));
+  ok &= Write(dir / "gen-unix-line-end", Text("14\n"));
+  ok &= Write(dir / "gen-spaces", Text(" 3 "));
+  return ok;
+}
+
 bool LocSeeds(const fs::path& dir, const fs::path& gameDir) {
   bool ok = true;
   // Plain letters, an accented one, a pair of surrogate halves and an empty text.
@@ -225,10 +234,11 @@ int main(int argc, char** argv) {
   const fs::path out = argv[1];
   std::error_code ec;
   for (const char* target :
-       {"fuzz_save", "fuzz_play", "fuzz_settings", "fuzz_loc", "fuzz_battle_setup", "fuzz_battle_result"})
+       {"fuzz_save", "fuzz_play", "fuzz_settings", "fuzz_handover", "fuzz_loc", "fuzz_battle_setup", "fuzz_battle_result"})
     fs::create_directories(out / target, ec);
   // The saves seed both the reader and the seasons played on what it loads.
   const bool ok = SaveSeeds(out / "fuzz_save") && SaveSeeds(out / "fuzz_play") && SettingsSeeds(out / "fuzz_settings") &&
+                  HandOverSeeds(out / "fuzz_handover") &&
                   LocSeeds(out / "fuzz_loc", argv[2]) && BattleSeeds(out / "fuzz_battle_setup") &&
                   ResultSeeds(out / "fuzz_battle_result");
   return ok ? 0 : 1;

@@ -34,7 +34,7 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 
 failed=()
-for target in fuzz_loc fuzz_save fuzz_settings fuzz_play fuzz_battle_setup fuzz_battle_result; do
+for target in fuzz_loc fuzz_save fuzz_settings fuzz_handover fuzz_play fuzz_battle_setup fuzz_battle_result; do
   work="$build/corpus-work/$target"
   mkdir -p "$work"
   for source in "$root/tests/fuzz/corpus/$target" "$build/seeds/$target"; do

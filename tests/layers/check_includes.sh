@@ -8,7 +8,7 @@ rank() {
   case $1 in
     ui) echo 0 ;;
     core) echo 1 ;;
-    economy | art | battle) echo 2 ;;
+    economy | art | battle | frontend) echo 2 ;;
     war) echo 3 ;;
     rivals | levelflow) echo 4 ;;
     turn) echo 5 ;;

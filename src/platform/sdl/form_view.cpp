@@ -337,7 +337,7 @@ void FormView::DrawLabel(ImDrawList& list, const ui::Control& c, const Box& box,
   const float units = h > 34 ? 15.0f : std::clamp(h * 0.74f, 11.0f, 17.0f);
   const std::string caption = c.Utf8();
   Caption(list, caption, Face::Regular, text, std::round(units * scale), std::round(9 * scale),
-          InkFor(c.tone, c.enabled, dark), false, true, dark);
+          InkFor(c.tone, c.enabled, dark), c.centred, true, dark);
 }
 
 void FormView::DrawButton(ImDrawList& list, const ui::Control& c, const Box& box, float scale, bool hot, bool held) {
