@@ -10,7 +10,7 @@ trap 'rm -rf "$work"' EXIT
 cp -r "$template/localizations" "$template"/*.qz "$template/county.json" "$work"/
 mkdir -p "$work/Save Game"
 seed=$(sed -n '1s/^#! seed \([0-9]*\).*/\1/p' "$script")
-"$liege" --console --game-dir "$work" --seed "${seed:-1}" --script "$script" > "$work/actual" 2>&1 || true
+"$liege" --console --game-dir "$work" --seed "${seed:-1}" --script "$script" > "$work/actual" 2>&1 < /dev/null || true
 if ! diff -u "$expected" "$work/actual"; then
   echo "scenario $(basename "$script") differs from its expected output" >&2
   exit 1
