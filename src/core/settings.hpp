@@ -63,6 +63,29 @@ struct InGameOptions {
   bool operator==(const InGameOptions&) const = default;
 };
 
+// The check boxes that edit the in-game options, in the order of
+// "\Advanced.qz", as the in-game menu and the title menu's options page both
+// show them. Message sounds are ticked when they play, the opposite of the
+// option stored.
+struct OptionBox {
+  const char* control;
+  bool InGameOptions::*option;
+  bool tickedWhenOff;
+  int caption;  // 3:caption
+};
+inline constexpr std::array<OptionBox, 10> kOptionBoxes{{
+    {"MapAnimOption", &InGameOptions::MapAnim, false, 44},
+    {"DeleteMsgOption", &InGameOptions::DeleteMsg, false, 45},
+    {"DisableMsgSOption", &InGameOptions::DisableMsgS, true, 46},
+    {"TrooperOption", &InGameOptions::Trooper, false, 47},
+    {"WalkOption", &InGameOptions::Walk, false, 48},
+    {"TooltipOption", &InGameOptions::Tooltip, false, 49},
+    {"AutoCalcOption", &InGameOptions::AutoCalc, false, 50},
+    {"MusicOption", &InGameOptions::Music, false, 51},
+    {"AutoSaveOption", &InGameOptions::AutoSave, false, 52},
+    {"AnimatedSOption", &InGameOptions::AnimatedS, false, 53},
+}};
+
 // Each reader returns "" on success or a message naming the file and offset.
 std::string ReadStartupSettings(std::span<const std::uint8_t> bytes, const std::string& fileName,
                                 StartupSettings& out);

@@ -53,18 +53,6 @@ constexpr ui::Rect kOptionsPanel{192, 236, 640, 486};
 
 }  // namespace
 
-const std::vector<OptionBox> kOptionBoxes{
-    {"MapAnimOption", &InGameOptions::MapAnim, false, 44},
-    {"DeleteMsgOption", &InGameOptions::DeleteMsg, false, 45},
-    {"DisableMsgSOption", &InGameOptions::DisableMsgS, true, 46},
-    {"TrooperOption", &InGameOptions::Trooper, false, 47},
-    {"WalkOption", &InGameOptions::Walk, false, 48},
-    {"TooltipOption", &InGameOptions::Tooltip, false, 49},
-    {"AutoCalcOption", &InGameOptions::AutoCalc, false, 50},
-    {"MusicOption", &InGameOptions::Music, false, 51},
-    {"AutoSaveOption", &InGameOptions::AutoSave, false, 52},
-    {"AnimatedSOption", &InGameOptions::AnimatedS, false, 53},
-};
 
 // ---------------------------------------------------------------------------
 // What every screen shares

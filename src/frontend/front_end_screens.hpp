@@ -139,14 +139,6 @@ class OutroFrm final : public FrontEndFrm {
   int chapter_;
 };
 
-// The option boxes of the options page, as the in-game menu names them.
-struct OptionBox {
-  const char* control;
-  bool InGameOptions::*option;
-  bool tickedWhenOff;  // message sounds are ticked when they play, the opposite of the option stored
-  int caption;         // 3:caption
-};
-extern const std::vector<OptionBox> kOptionBoxes;
 
 }  // namespace liege::frontend
 

@@ -50,26 +50,6 @@ constexpr int kSaveFailed = 181;
 constexpr Integer kSilent = -10000;
 constexpr Integer kFull = 0;
 
-// The option check boxes in the order of "\Advanced.qz". Message sounds are
-// ticked when they play, the opposite of the option stored.
-struct OptionBox {
-  const char* control;
-  bool InGameOptions::*option;
-  bool tickedWhenOff;
-  int caption;  // 3:caption
-};
-constexpr std::array<OptionBox, 10> kOptionBoxes{{
-    {"MapAnimOption", &InGameOptions::MapAnim, false, 44},
-    {"DeleteMsgOption", &InGameOptions::DeleteMsg, false, 45},
-    {"DisableMsgSOption", &InGameOptions::DisableMsgS, true, 46},
-    {"TrooperOption", &InGameOptions::Trooper, false, 47},
-    {"WalkOption", &InGameOptions::Walk, false, 48},
-    {"TooltipOption", &InGameOptions::Tooltip, false, 49},
-    {"AutoCalcOption", &InGameOptions::AutoCalc, false, 50},
-    {"MusicOption", &InGameOptions::Music, false, 51},
-    {"AutoSaveOption", &InGameOptions::AutoSave, false, 52},
-    {"AnimatedSOption", &InGameOptions::AnimatedS, false, 53},
-}};
 
 // The menu's ways to the save and load screens and out of the game.
 struct MenuEntry {
