@@ -145,6 +145,7 @@ TEST(BattleBalance, TheLevelsMatchUpsEndAsALordWouldExpect) {
     int fewestWins, mostWins;  // of 32
     Byte playerSet = kFull, enemySet = kFull;
     Counts joined{};  // a second enemy army on the field
+    Integer enemyMorale = 0;  // 0: a different morale each day
   } cases[] = {
       {"the first army against the first band wins only sometimes", "field2", 0, first, band, 1, 14},
       {"reinforced by a hundred it wins mostly", "field2", 0, Plus(first, kReinforcement), band, 24, 32},
@@ -160,6 +161,11 @@ TEST(BattleBalance, TheLevelsMatchUpsEndAsALordWouldExpect) {
       {"army B joined by army C takes the village of 4000", "village1", 0, Levy(4000), kRivalArmyB, 0, 1, kReduced,
        kFull, kRivalArmyC},
       {"and even that of 6000", "village1", 0, Levy(6000), kRivalArmyB, 0, 2, kReduced, kFull, kRivalArmyC},
+      // Rival 1 at the height of his morale, as his feasts leave him by the war.
+      {"his proudest army B takes the village of 5000 more often than not", "village1", 0, Levy(5000), kRivalArmyB,
+       2, 16, kReduced, kFull, {}, 100},
+      {"but that of 6000 still mostly holds", "village1", 0, Levy(6000), kRivalArmyB, 18, 32, kReduced, kFull, {},
+       100},
       // The same numbers as the lord's own knights would hold it every time.
       {"templars and paladins would hold it", "village1", 0, Levy(4000), kRivalArmyB, 32, 32},
       // The lord's army against rebels and villages.
@@ -172,7 +178,7 @@ TEST(BattleBalance, TheLevelsMatchUpsEndAsALordWouldExpect) {
     int wins = 0;
     for (int day = 0; day < 32; ++day) {
       const auto playerMorale = static_cast<Integer>(25 + day % 16);
-      const auto enemyMorale = static_cast<Integer>(20 + (day * 7) % 30);
+      const auto enemyMorale = c.enemyMorale != 0 ? c.enemyMorale : static_cast<Integer>(20 + (day * 7) % 30);
       std::vector armies{Army(0, playerMorale, c.player, c.playerSet), Army(1, enemyMorale, c.enemy, c.enemySet)};
       if (c.joined != Counts{}) armies.push_back(Army(1, enemyMorale, c.joined));
       if (FightOf(Battle(c.map, c.variant, armies)).result.won) ++wins;
