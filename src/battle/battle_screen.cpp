@@ -272,7 +272,8 @@ void BattleFrm::ShowRound(int round) {
   bool leftShoots = false, rightShoots = false;
   for (std::size_t a = 0; a < setup_.armies.size(); ++a)
     for (int k = 0; k < kBattleKinds; ++k)
-      if (FiguresIn(setup_.armies[a], k).ranged && !now.armies[a].broken && now.armies[a].alive[static_cast<std::size_t>(k)] >= 0.5)
+      if (FiguresIn(setup_.armies[a], k).ranged && !now.armies[a].broken &&
+          now.armies[a].alive[static_cast<std::size_t>(k)] >= 0.5)
         (OnPlayerSide(a) ? leftShoots : rightShoots) = true;
   Control& volley = (*this)["VolleyImg"];
   volley.visible = now.kind == RoundKind::Volley && (leftShoots || rightShoots);
