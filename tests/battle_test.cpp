@@ -75,6 +75,27 @@ constexpr Counts kRivalArmyA{300, 0, 100, 97};
 constexpr Counts kThousand{300, 100, 300, 200, 100};
 constexpr Counts kFiveHundred{200, 0, 150, 150};
 constexpr Counts kReinforcement{40, 0, 30, 30};
+// Rival 1's army B as he raises it on turn 28: 200 archers, 100 macemen, 97
+// swordsmen and five engineers.
+constexpr Counts kRivalArmyB{200, 0, 100, 97, 0, 0, 0, 0, 0, 0, 5};
+// The fresh troops of his army C, raised from 4000 gold.
+constexpr Counts kRivalArmyC{160, 156, 238, 53, 120, 230, 120, 100, 0, 0, 5};
+
+// The village's people called to arms: seven in a hundred with bows and
+// blades, fifteen in a hundred with pikes.
+Counts Levy(int people) {
+  Counts counts{};
+  counts[kVillagersWithBows] = static_cast<Integer>(people * 7 / 100);
+  counts[kVillagersWithPikes] = static_cast<Integer>(people * 15 / 100);
+  return counts;
+}
+// Rebels as the revolt gathers them: a third with bows, the rest with pikes.
+Counts Rebels(int strength) {
+  Counts counts{};
+  counts[kVillagersWithBows] = static_cast<Integer>(strength / 3);
+  counts[kVillagersWithPikes] = static_cast<Integer>(strength - strength / 3);
+  return counts;
+}
 
 TEST(Battlefield, TheMapNameTellsTheGroundTheWallsAndTheSeason) {
   const struct {
@@ -115,12 +136,16 @@ TEST(BattleBalance, TheLevelsMatchUpsEndAsALordWouldExpect) {
   const Counts first = level.FirstArmy();
   ASSERT_EQ(first[kArchers] + first[kMacemen] + first[kSwordsmen], 141);
   const Counts band = level.Band(1);
+  constexpr Byte kFull = 0, kReduced = 1;
   const struct {
     const char* what;
     const char* map;
     Byte variant;
     Counts player, enemy;
     int fewestWins, mostWins;  // of 32
+    Byte playerSet = kFull, enemySet = kFull;
+    Counts joined{};  // a second enemy army on the field
+    Integer enemyMorale = 0;  // 0: a different morale each day
   } cases[] = {
       {"the first army against the first band wins only sometimes", "field2", 0, first, band, 1, 14},
       {"reinforced by a hundred it wins mostly", "field2", 0, Plus(first, kReinforcement), band, 24, 32},
@@ -129,16 +154,34 @@ TEST(BattleBalance, TheLevelsMatchUpsEndAsALordWouldExpect) {
       {"five hundred make it an even fight", "field1", 0, kFiveHundred, kRivalArmyA, 8, 28},
       {"a thousand beat army A in the field", "field1", 0, kThousand, kRivalArmyA, 30, 32},
       {"five hundred seldom take his fort", "fort1", 1, kFiveHundred, kRivalArmyA, 0, 8},
+      // The village's levy against rival 1's army B: brave, but common folk.
+      {"a county of 3000 loses its village", "village1", 0, Levy(3000), kRivalArmyB, 0, 4, kReduced},
+      {"a county of 4000 holds its village only now and then", "village1", 0, Levy(4000), kRivalArmyB, 4, 16, kReduced},
+      {"a county of 6000 mostly holds", "village1", 0, Levy(6000), kRivalArmyB, 20, 32, kReduced},
+      {"army B joined by army C takes the village of 4000", "village1", 0, Levy(4000), kRivalArmyB, 0, 1, kReduced,
+       kFull, kRivalArmyC},
+      {"and even that of 6000", "village1", 0, Levy(6000), kRivalArmyB, 0, 2, kReduced, kFull, kRivalArmyC},
+      // Rival 1 at the height of his morale, as his feasts leave him by the war.
+      {"his proudest army B takes the village of 5000 more often than not", "village1", 0, Levy(5000), kRivalArmyB,
+       2, 16, kReduced, kFull, {}, 100},
+      {"but that of 6000 still mostly holds", "village1", 0, Levy(6000), kRivalArmyB, 18, 32, kReduced, kFull, {},
+       100},
+      // The same numbers as the lord's own knights would hold it every time.
+      {"templars and paladins would hold it", "village1", 0, Levy(4000), kRivalArmyB, 32, 32},
+      // The lord's army against rebels and villages.
+      {"the first army puts down a small revolt", "village2", 0, first, Rebels(70), 30, 32, kFull, kReduced},
+      {"and one twice as large", "village2", 0, first, Rebels(150), 24, 32, kFull, kReduced},
+      {"but not the county's own mob", "village1", 0, first, Rebels(870), 0, 4, kFull, kReduced},
+      {"which five hundred scatter", "village1", 0, kFiveHundred, Rebels(870), 28, 32, kFull, kReduced},
   };
   for (const auto& c : cases) {
     int wins = 0;
     for (int day = 0; day < 32; ++day) {
       const auto playerMorale = static_cast<Integer>(25 + day % 16);
-      const auto enemyMorale = static_cast<Integer>(20 + (day * 7) % 30);
-      wins += FightOf(Battle(c.map, c.variant, {Army(0, playerMorale, c.player), Army(1, enemyMorale, c.enemy)}))
-                      .result.won
-                  ? 1
-                  : 0;
+      const auto enemyMorale = c.enemyMorale != 0 ? c.enemyMorale : static_cast<Integer>(20 + (day * 7) % 30);
+      std::vector armies{Army(0, playerMorale, c.player, c.playerSet), Army(1, enemyMorale, c.enemy, c.enemySet)};
+      if (c.joined != Counts{}) armies.push_back(Army(1, enemyMorale, c.joined));
+      if (FightOf(Battle(c.map, c.variant, armies)).result.won) ++wins;
     }
     EXPECT_GE(wins, c.fewestWins) << c.what;
     EXPECT_LE(wins, c.mostWins) << c.what;
@@ -365,6 +408,33 @@ TEST(BattleScreen, TheFieldAndTheTroopsAreNamedForThePainter) {
   // Long colours are red + 256 x green + 65536 x blue.
   EXPECT_EQ(TroopArt(kCavalry, 0x0000FFFF, 7, false), "battle.troop.5.ffff00.7.l");
   EXPECT_EQ(BannerArt(0x00FF0000), "battle.banner.0000ff");
+}
+
+TEST(BattleScreen, AVillageLevyIsShownAsVillagersNotKnights) {
+  Counts knights{};
+  knights[kTemplars] = 30;
+  knights[kPaladins] = 40;
+  knights[kArchers] = 10;
+  const BattleSetup setup =
+      Battle("village1", 0, {Army(0, 30, kRivalArmyB), Army(1, 30, Levy(4000), 1), Army(1, 30, knights)});
+  const Fight fight = FightOf(setup);
+  ui::Timers timers;
+  BattleFrm form(setup, fight, timers, false);
+  const struct {
+    const char* control;
+    const char* caption;
+  } cases[] = {
+      {"Troop1_8Img", "villagers with bows and blades: 280"},
+      {"Troop1_9Img", "villagers with pikes: 600"},
+      {"Troop2_8Img", "templars: 30"},
+      {"Troop2_9Img", "paladins: 40"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(form[c.control].Utf8(), c.caption) << c.control;
+  EXPECT_NE(form["Army1InfoLbl"].Utf8().find("a levy of villagers"), std::string::npos);
+  EXPECT_EQ(form["Army2InfoLbl"].Utf8().find("levy"), std::string::npos);
+  // The levy's bows draw up with the archers; the templars in their place stand in the line.
+  EXPECT_EQ(form["Troop1_8Img"].rect.x, form["Troop2_0Img"].rect.x);
+  EXPECT_NE(form["Troop2_8Img"].rect.x, form["Troop2_0Img"].rect.x);
 }
 
 std::vector<std::uint8_t> PackStatus(const std::string& digit) {

@@ -64,9 +64,10 @@ std::string Title(const Battlefield& field) {
 
 enum class Rank { Support, Bows, Line };
 
-Rank RankOf(int kind) {
-  if (FiguresOf(kind).ranged) return Rank::Bows;
-  return FiguresOf(kind).behindLine ? Rank::Support : Rank::Line;
+Rank RankOf(const BattleArmyBlock& army, int kind) {
+  const KindFigures& figures = FiguresIn(army, kind);
+  if (figures.ranged) return Rank::Bows;
+  return figures.behindLine ? Rank::Support : Rank::Line;
 }
 
 int Sent(const BattleArmyBlock& army) {
@@ -84,6 +85,7 @@ std::string ArmyName(const BattleArmyBlock& army, std::size_t index) {
 std::string SpiritText(const BattleArmyBlock& army) {
   const Spirit spirit = SpiritOf(army);
   std::string text = "Morale " + std::to_string(static_cast<int>(spirit.morale));
+  if (IsLevy(army)) text += ", a levy of villagers";
   if (army.Kinds() > kWarlords && army.counts[kWarlords] > 0) text += ", led by a warlord";
   if (army.Kinds() > kMonks && army.counts[kMonks] > 0) text += ", monks pray";
   const int breaks = static_cast<int>(std::lround(spirit.breakAt * 100));
@@ -209,7 +211,7 @@ void BattleFrm::DrawUp() {
       for (const Rank rank : {Rank::Support, Rank::Bows, Rank::Line}) {
         std::vector<int> kinds;
         for (int k = 0; k < army.Kinds(); ++k)
-          if (army.counts[static_cast<std::size_t>(k)] > 0 && RankOf(k) == rank) kinds.push_back(k);
+          if (army.counts[static_cast<std::size_t>(k)] > 0 && RankOf(army, k) == rank) kinds.push_back(k);
         if (kinds.empty()) continue;
         // From the camp's back edge: support, bows, line.
         int depth = 0, width = kSupportRank;
@@ -246,9 +248,12 @@ void BattleFrm::ShowRound(int round) {
     const double alive = army.alive[static_cast<std::size_t>(b.kind)];
     const int figures = alive < 0.5 ? 0 : static_cast<int>(std::ceil(alive / perFigure_));
     c.art = figures > 0 ? TroopArt(b.kind, setup_.armies[b.army].colour, figures, left) : "";
+    // The block's caption: who they are and how many still stand.
+    c.SetPlain(std::string(FiguresIn(setup_.armies[b.army], b.kind).name) + ": " +
+               std::to_string(static_cast<int>(std::floor(alive + 0.5))));
     // Those on the walls wait for the stormers.
     const bool onWalls = fight_.field.castleStage > 0 && (fight_.field.storm != left);
-    int shift = RankOf(b.kind) == Rank::Line && !onWalls ? melee * kAdvance : 0;
+    int shift = RankOf(setup_.armies[b.army], b.kind) == Rank::Line && !onWalls ? melee * kAdvance : 0;
     if (army.broken) shift = -kRetreat;
     c.rect = b.home;
     c.rect.x += left ? shift : -shift;
@@ -267,7 +272,8 @@ void BattleFrm::ShowRound(int round) {
   bool leftShoots = false, rightShoots = false;
   for (std::size_t a = 0; a < setup_.armies.size(); ++a)
     for (int k = 0; k < kBattleKinds; ++k)
-      if (FiguresOf(k).ranged && !now.armies[a].broken && now.armies[a].alive[static_cast<std::size_t>(k)] >= 0.5)
+      if (FiguresIn(setup_.armies[a], k).ranged && !now.armies[a].broken &&
+          now.armies[a].alive[static_cast<std::size_t>(k)] >= 0.5)
         (OnPlayerSide(a) ? leftShoots : rightShoots) = true;
   Control& volley = (*this)["VolleyImg"];
   volley.visible = now.kind == RoundKind::Volley && (leftShoots || rightShoots);

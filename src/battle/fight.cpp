@@ -30,6 +30,19 @@ constexpr std::array<KindFigures, kBattleKinds> kFigures{{
     {"monks", 0, 0, 5, false, true},
 }};
 
+// The villagers of a levy, in the two places a reduced block gives them. Brave
+// enough to stand for their homes, but untrained and unarmoured: the bows and
+// blades loose a hunter's arrow and close in with knives and axes, the pikes
+// are cut poles and pitchforks. They are many, and they are cut down fast.
+struct LevyPlace {
+  int kind;
+  KindFigures figures;
+};
+constexpr std::array<LevyPlace, 2> kLevy{{
+    {kVillagersWithBows, {"villagers with bows and blades", 1.1, 0, 6, true, false}},
+    {kVillagersWithPikes, {"villagers with pikes", 1.1, 0, 5, false, false}},
+}};
+
 // How many blows make one stroke that tells: the pace of the whole battle.
 constexpr double kBlowRate = 0.06;
 // The champion's pike against walls and gates.
@@ -74,8 +87,8 @@ struct Figures {
   double attack = 0, defence = 0, speed = 0;
 };
 
-Figures FieldFigures(int kind, const Battlefield& field) {
-  const KindFigures& k = FiguresOf(kind);
+Figures FieldFigures(const BattleArmyBlock& army, int kind, const Battlefield& field) {
+  const KindFigures& k = FiguresIn(army, kind);
   Figures f{k.attack, k.defence, k.speed};
   if (kind == kChampions && field.castleStage > 0) f.attack = kChampionStormAttack;
   if (field.winter && Mounted(kind)) {
@@ -164,14 +177,15 @@ class Battle {
   // The weight with which a kind of an army draws the enemy's blows.
   double Exposure(std::size_t army, int kind, bool lineStands) const {
     const double n = fight_.rounds.back().armies[army].alive[static_cast<std::size_t>(kind)];
-    return FiguresOf(kind).behindLine && lineStands ? n * kBehindShare : n;
+    return FiguresIn(setup_.armies[army], kind).behindLine && lineStands ? n * kBehindShare : n;
   }
 
   bool LineStands(int side) const {
     for (std::size_t a = 0; a < setup_.armies.size(); ++a) {
       if (setup_.armies[a].side != side || !Standing(a)) continue;
       for (int k = 0; k < kBattleKinds; ++k)
-        if (!FiguresOf(k).behindLine && fight_.rounds.back().armies[a].alive[static_cast<std::size_t>(k)] >= 0.5)
+        if (!FiguresIn(setup_.armies[a], k).behindLine &&
+            fight_.rounds.back().armies[a].alive[static_cast<std::size_t>(k)] >= 0.5)
           return true;
     }
     return false;
@@ -188,7 +202,7 @@ class Battle {
 
   // One soldier of this kind of this army falls for this many blows.
   double Toughness(std::size_t army, int kind) const {
-    double t = 1 + FieldFigures(kind, fight_.field).defence / 3;
+    double t = 1 + FieldFigures(setup_.armies[army], kind, fight_.field).defence / 3;
     if (WallHolder(setup_.armies[army].side)) t *= wall_;
     const double monks = std::min<double>(kMonksThatCount, fight_.rounds.back().armies[army].alive[kMonks]);
     return t / (1 - kMonkCare * std::floor(monks + 0.5));
@@ -202,11 +216,12 @@ class Battle {
       const ArmyRound& r = fight_.rounds.back().armies[a];
       double own = 0;
       for (int k = 0; k < kBattleKinds; ++k) {
-        const Figures f = FieldFigures(k, fight_.field);
+        const Figures f = FieldFigures(setup_.armies[a], k, fight_.field);
         if (f.speed != speed || f.attack <= 0) continue;
-        if (kind == RoundKind::Volley && !FiguresOf(k).ranged) continue;
+        const bool ranged = FiguresIn(setup_.armies[a], k).ranged;
+        if (kind == RoundKind::Volley && !ranged) continue;
         double attack = f.attack;
-        if (FiguresOf(k).ranged && WallHolder(side)) attack *= kWallArchery;
+        if (ranged && WallHolder(side)) attack *= kWallArchery;
         own += r.alive[static_cast<std::size_t>(k)] * attack;
       }
       // The spirit belongs to each army.
@@ -240,7 +255,8 @@ class Battle {
 
     // The speeds on the field, fastest first.
     std::vector<double> speeds;
-    for (int k = 0; k < kBattleKinds; ++k) speeds.push_back(FieldFigures(k, fight_.field).speed);
+    for (const BattleArmyBlock& army : setup_.armies)
+      for (int k = 0; k < kBattleKinds; ++k) speeds.push_back(FieldFigures(army, k, fight_.field).speed);
     std::sort(speeds.begin(), speeds.end(), std::greater<>());
     speeds.erase(std::unique(speeds.begin(), speeds.end()), speeds.end());
 
@@ -331,6 +347,15 @@ class Battle {
 }  // namespace
 
 const KindFigures& FiguresOf(int kind) { return kFigures.at(static_cast<std::size_t>(kind)); }
+
+bool IsLevy(const BattleArmyBlock& army) { return army.unitSet != 0; }
+
+const KindFigures& FiguresIn(const BattleArmyBlock& army, int kind) {
+  if (IsLevy(army))
+    for (const LevyPlace& place : kLevy)
+      if (place.kind == kind) return place.figures;
+  return FiguresOf(kind);
+}
 
 int ArmyRound::Soldiers() const {
   double sum = 0;

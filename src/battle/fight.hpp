@@ -59,6 +59,15 @@ struct KindFigures {
 };
 const KindFigures& FiguresOf(int kind);
 
+// A block of the reduced set is a levy of common folk: the village's people
+// defending their homes, or rebels. Its ninth and tenth places hold villagers
+// with whatever they could lay hands on, not templars and paladins; every
+// other kind fights as it always does.
+bool IsLevy(const BattleArmyBlock& army);
+const KindFigures& FiguresIn(const BattleArmyBlock& army, int kind);
+inline constexpr int kVillagersWithBows = kTemplars;  // seven in a hundred of the people
+inline constexpr int kVillagersWithPikes = kPaladins;  // fifteen in a hundred
+
 // What the map name says about the ground.
 enum class Ground { Field, Village, Cave, Ruins, Castle };
 

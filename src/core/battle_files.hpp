@@ -52,7 +52,10 @@ struct BattleArmyBlock {
   Long colour = 0;   // red + 256 x green + 65536 x blue
   Byte side = 0;     // armies of one side fight together
   Integer morale = 0;
-  Byte unitSet = 0;  // 0: the fourteen kinds; else the first eleven only
+  // 0: the fourteen kinds. Else the first eleven only, and the army is a levy
+  // of common folk: its ninth and tenth places hold villagers with bows and
+  // blades and villagers with pikes, not templars and paladins.
+  Byte unitSet = 0;
   std::array<Integer, kBattleKinds> counts{};  // in battle order
 
   int Kinds() const { return unitSet == 0 ? kBattleKinds : kReducedKinds; }

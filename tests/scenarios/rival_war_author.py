@@ -11,6 +11,9 @@ change of the rules makes the recorded script stop matching the game, then
 write the expected output with regenerate_scenarios.sh and read the diff.
 
     python3 tests/scenarios/rival_war_author.py build/game > tests/scenarios/rival_war.txt
+
+RIVAL_WAR_SEED=n plays the same plan under another seed, to see how the war
+goes when the dice fall otherwise.
 """
 import json
 import os
@@ -19,7 +22,7 @@ import subprocess
 import sys
 import tempfile
 
-SEED = 7
+SEED = int(os.environ.get('RIVAL_WAR_SEED', '7'))
 SEASONS = 200
 NONE = 200  # a countdown that is not running; an assault held
 MAIN = 'Camp1Frm'
@@ -162,20 +165,21 @@ def play(c, p):
               'army can hold the castle), trades on the diplomacy screen, sends an\n'
               'ambassador and then a spy to rival 1\'s court, trains guards to stay\n'
               'ahead of rival 1\'s assassins, and keeps his first army inside the walls.\n'
-              'The war: announced at the end of turn 32, the village burnt at the end\n'
-              'of turn 36, the siege at the end of turn 39, the storm beaten back at\n'
-              'the end of turn 43. The turn counter runs to 200 and goes on at 2; the\n'
-              'lord is alive at the end. Every question the season brings is answered\n'
-              'the same way: questions declined, news acknowledged, the tithe paid\n'
-              'while the treasury holds it, heretics spared, tournaments declined.')
+              'The war: announced at the end of turn 32; at the end of turn 36 army B\n'
+              'falls on the village, whose people (a county of some 5000) take up arms\n'
+              'as a levy, brave but no soldiers, and lose it; the siege at the end of\n'
+              'turn 39; the storm beaten back from the keep at the end of turn 43. The\n'
+              'turn counter runs to 200 and goes on at 2; the lord is alive at the end.\n'
+              'Every question the season brings is answered the same way: questions\n'
+              'declined, news acknowledged, the tithe paid while the treasury holds it,\n'
+              'heretics spared, tournaments declined.')
     c.comment('Start: a wealthier county. Gold, wood and stone enough to order the keep\n'
-              'at once; granaries and smokehouses full for the long war; an armoury of\n'
-              'bows for a levy; a lord who stands well with his neighbours, so the\n'
-              'trade page is open; and the first army made up to the 400 a keep can\n'
-              'hold: longbowmen for the walls, heavy cavalry, paladins and templars, a\n'
-              'warlord and five monks.')
+              'at once; granaries and smokehouses full for the long war; a lord who\n'
+              'stands well with his neighbours, so the trade page is open; and the\n'
+              'first army made up to the 400 a keep can hold: longbowmen for the\n'
+              'walls, heavy cavalry, paladins and templars, a warlord and five monks.')
     for field, value in (('Gold', 150000), ('Wood', 6000), ('Stone', 1500), ('Crops', 350000), ('Meat', 200000),
-                         ('Diplo', 80), ('Bows', 6000),
+                         ('Diplo', 80),
                          ('ArmySoldiers.Foot[0][0]', 0), ('ArmySoldiers.Foot[0][1]', 0), ('ArmySoldiers.Foot[0][2]', 0),
                          ('ArmySoldiers.Foot[0][10]', 150), ('ArmySoldiers.Foot[0][6]', 100),
                          ('ArmySoldiers.Foot[0][9]', 100), ('ArmySoldiers.Foot[0][8]', 44),
@@ -183,7 +187,6 @@ def play(c, p):
         p.do('set %s %d' % (field, value))
 
     in_castle = False
-    disbanded = False
     for season in range(SEASONS):
         turn = c.show('Turn')
         if season == 0:
@@ -209,16 +212,18 @@ def play(c, p):
         if turn in WAR:
             for field in ('Rival1AttackTimer', 'Rival1AssaultTimer', 'Rival1.ArmyBState', 'Rival1.ArmyBOn'):
                 c.show(field)
-        if c.get('Rival1AttackTimer') == 1 and c.get('HasBarracks') and c.get('ArmySize')[1] == 0:
-            levy(c, p)
         if turn == 32:
             c.comment('Rival 1 announces his war at this end of turn: the calendar turns\n'
                       'before the lords play, so his turn 33 comes now. His attack timer\n'
                       'starts at 5 and counts down each season; his army B marches.')
         if c.get('Rival1AttackTimer') == 1:
             c.comment('The attack timer stands at 1: at this end of turn army B falls on\n'
-                      'the village and the village militia (a share of the people) fights it\n'
-                      'in the battle program; the results screen opens with the next wait.')
+                      'the village. Its people take up arms as a levy (seven in a hundred\n'
+                      'with bows and blades, fifteen in a hundred with pikes) and fight it in\n'
+                      'the battle program: brave common folk against soldiers, they hold the\n'
+                      'village or lose it as the day goes. The results screen opens with the\n'
+                      'next wait.')
+            c.show('People')
         if c.get('Rival1AssaultTimer') == 0:
             c.comment('The assault timer has run out: at this end of turn army B storms the\n'
                       'castle, and the first army, inside the walls, fights it from the keep.')
@@ -227,9 +232,6 @@ def play(c, p):
         p.do('wait')
         if turn in WAR:
             p.do('forms')
-        if not disbanded and c.get('Rival1AssaultTimer') == NONE and turn > 40 and c.get('ArmySize')[1] > 0:
-            disband(c, p)
-            disbanded = True
         if not c.get('LordAlive') or turn in WAR or turn % 24 == 23:
             c.show('LordAlive')
         if not c.get('LordAlive'):
@@ -286,37 +288,6 @@ def train_guard(c, p):
     c.comment('Trains one more guard on the special units screen (%d now): rival 1\n'
               'has %d assassins, and the guards must outnumber them or match them.' % (guards, assassins))
     p.do('click Camp1Frm.SpecialBtn', 'click GuardFrm.GuardBtn', 'click GuardFrm.OkAniBtn')
-
-
-def levy(c, p):
-    c.comment('Army B is one season from the village. The lord calls every able man\n'
-              'to arms: two levies of archers leave for the muster point, and the\n'
-              'militia the village can raise from the few left behind cannot hold it,\n'
-              'so army B goes on to besiege the castle.')
-    for _ in range(2):
-        archers = min(c.get('FreePeople') - 40, 3900, c.get('Bows'))
-        if archers < 100:
-            break
-        p.do('click Camp1Frm.ArmyBtn', 'click ArmyFrm.ArcherBtn', 'press ArmyFrm.UpAniBtn',
-             'tick SoldiersUpTimer %d' % archers, 'release ArmyFrm.UpAniBtn', 'click ArmyFrm.OkAniBtn')
-    c.show('ArmySize')
-    c.show('People')
-
-
-def disband(c, p):
-    c.comment('The war is over: the levies are disbanded at their camps, the archers\n'
-              'go home to the village and their bows back to the armoury.')
-    for camp in (2, 3):
-        c.send('click Camp1Frm.ArmyCamp%dImg' % camp)
-        if c.top() != 'ArmyCampFrm':
-            p.settle()
-            continue
-        if c.control('ArmyCampFrm', 'TitleLbl').get('text') == 'First Crusade':
-            p.do('click ArmyCampFrm.OkAniBtn')
-        else:
-            p.do('click ArmyCampFrm.DisbandBtn', 'click ArmyCampFrm.Okanibtn2')
-    c.show('ArmySize')
-    c.show('People')
 
 
 def main():
