@@ -10,6 +10,7 @@
 
 #include "core/msg_modes.hpp"
 #include "core/new_level.hpp"
+#include "core/waypoints.hpp"
 #include "test_support.hpp"
 #include "war/battle_handoff.hpp"
 
@@ -140,6 +141,41 @@ TEST(BattleSurvivors, TheArmyTakesBackWhoCameHomeAndKeepsWhoStayed) {
   EXPECT_EQ(s.ArmyMoves[0], 1);
   EXPECT_FLOAT_EQ(s.Moral, 35);
   EXPECT_EQ(read.report.plunder, (std::array<Long, 4>{}));
+}
+
+// The lord's siege of a rival's castle, season by season: it counts down
+// while an army stands at the gate, offers the storm when it has run out (and
+// again each season it is declined), and ends with no army left at the gate
+// or no lord left to besiege.
+TEST(Sieges, CountDownThenOfferTheStorm) {
+  struct Case {
+    const char* what;
+    Byte siege;
+    bool atGate;
+    bool rivalAlive;
+    Byte after;
+    std::vector<std::string> asked;
+  };
+  const Case cases[] = {
+      {"under way", 3, true, true, 2, {}},
+      {"the last season", 1, true, true, 0, {"MsgFrm 14 139"}},
+      {"the storm declined last season", 0, true, true, 0, {"MsgFrm 14 139"}},
+      {"nobody left at the gate", 3, false, true, kNone, {}},
+      {"the lord already beaten", 3, true, false, kNone, {}},
+      {"no siege", kNone, true, true, kNone, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::RuleWorld w;
+    GameState& s = w.game.state;
+    s.Rival1Siege = c.siege;
+    s.Rival1.Alive = c.rivalAlive;
+    s.ArmyExists = {true, false, false};
+    s.ArmyState = {static_cast<Byte>(c.atGate ? kRival1GateWaypoint : 20), 0, 0};
+    AdvanceSieges(w.game);
+    EXPECT_EQ(s.Rival1Siege, c.after);
+    EXPECT_EQ(w.Asked(), c.asked);
+  }
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST(Texts, DamagedFilesAreRefusedWithFileAndOffsetAndChangeNothing) {
       {{}, "byte offset 0"},
       {{0x05}, "byte offset 0"},
       {{0xFF, 0xFF}, "byte offset 0: the number of texts is negative"},
-      {LocFile(std::vector<std::u16string>(140)), "byte offset 0: the file holds 140 texts"},
+      {LocFile(std::vector<std::u16string>(141)), "byte offset 0: the file holds 141 texts"},
       {truncated, "byte offset 12: the file ends inside text 1"},
       {LocFile({std::u16string(kMaxTextCodes + 1, u'x')}), "byte offset 2: text 0 is 2050 codes long"},
       {negativeLength, "byte offset 2: text 0 has a negative length"},

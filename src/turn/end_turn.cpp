@@ -13,6 +13,7 @@
 #include "rivals/lords.hpp"
 #include "war/marching.hpp"
 #include "war/agents.hpp"
+#include "war/battle_results.hpp"
 
 namespace liege {
 namespace {
@@ -101,6 +102,8 @@ void DoEndTurn(World& world) {
   CountFreePeople(s);
   SeasonStep(world);
   RunComputerLords(world);
+  // The lord's own sieges, unless the rivals have just ended his rule.
+  if (s.LordAlive) AdvanceSieges(world);
   CountyChecks(world);
   // The read-outs, the map, the sounds of the new season, and the movies of
   // the season's events.

@@ -17,6 +17,8 @@ constexpr Byte kVillageBurnt = 6;     // a village in ruins counts down from her
 constexpr int kLostCastleText = 94;   // 1:94
 constexpr Integer kTutorialLastBattle = 49;
 constexpr int kGarrisonLost = 90;     // 1:90, the militia beaten and the village burnt
+constexpr int kStormOffered = 139;    // 1:139, the lord's siege has worn the defenders down
+constexpr Byte kSiegeUnderWay = 50;   // the lord's siege counter runs below this
 
 // The cave's or the ruins' army, beaten: the place is explored.
 void EmptyForeignArmy(GameState& s, std::size_t entry) {
@@ -248,6 +250,21 @@ void WithdrawFromSiege(GameState& state, int rival) {
   if (rival != 1 && rival != 2) return;
   (rival == 1 ? state.Rival1Siege : state.Rival2Siege) = kNone;
   if (const Byte gate = SiegeGate(rival); gate != 0) FallBackFromGate(state, gate);
+}
+
+void AdvanceSieges(World& world) {
+  GameState& s = world.state;
+  for (int rival : {1, 2}) {
+    Byte& siege = rival == 1 ? s.Rival1Siege : s.Rival2Siege;
+    const bool alive = rival == 1 ? s.Rival1.Alive : s.Rival2.Alive;
+    if (siege >= kSiegeUnderWay) continue;
+    if (!alive || ArmiesAtGate(s, rival).empty()) {
+      siege = kNone;
+      continue;
+    }
+    if (siege > 0) --siege;
+    if (siege == 0) ShowMessageBox(world, rival == 1 ? kMsgStormSeat1 : kMsgStormSeat2, kStormOffered);
+  }
 }
 
 }  // namespace liege

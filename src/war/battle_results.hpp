@@ -51,4 +51,10 @@ void RemoveBattleFiles(World& world);
 // to the waypoint before it.
 void WithdrawFromSiege(GameState& state, int rival);
 
+// The lord's sieges, once a season: while an army of his stands at the
+// rival's gate the siege counts down, and once it has worn the defenders down
+// the storm is offered (and offered again each season until it is fought).
+// With no army left at the gate the siege is over.
+void AdvanceSieges(World& world);
+
 }  // namespace liege
