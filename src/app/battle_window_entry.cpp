@@ -34,19 +34,6 @@ using liege::sdl::VideoSystem;
 // Screenshots are taken at the game's screenshot size, whatever the screen.
 constexpr int kShotWidth = 1280, kShotHeight = 960;
 
-// The battle screen at 1.25 times its size, or as large as the desktop allows.
-liege::sdl::WindowSettings PlaySettings() {
-  liege::sdl::WindowSettings settings;
-  float scale = 1.25f;
-  SDL_Rect usable{};
-  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
-    scale = std::max(0.625f, std::min({scale, static_cast<float>(usable.w - 32) / BattleFrm::kWidth,
-                                       static_cast<float>(usable.h - 64) / BattleFrm::kHeight}));
-  settings.width = static_cast<int>(BattleFrm::kWidth * scale);
-  settings.height = static_cast<int>(BattleFrm::kHeight * scale);
-  return settings;
-}
-
 // Plays the screenshot script on the screen; "" or what went wrong.
 std::string RunScript(const std::string& file, BattleFrm& form, liege::Game& game) {
   if (file.empty()) return "";
@@ -90,7 +77,7 @@ extern "C" int LiegeRunBattleWindow(const liege::battle::WindowRequest* request)
   liege::NullServices services;
   liege::Game game(liege::GameDir(std::filesystem::current_path()), services);
 
-  liege::sdl::WindowSettings settings = PlaySettings();
+  liege::sdl::WindowSettings settings = liege::sdl::PlayWindow(BattleFrm::kWidth, BattleFrm::kHeight);
   if (shot) {
     settings.width = kShotWidth;
     settings.height = kShotHeight;

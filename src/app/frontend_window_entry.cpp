@@ -29,19 +29,6 @@ using liege::sdl::VideoSystem;
 // Screenshots are taken at the game's screenshot size, whatever the screen.
 constexpr int kShotWidth = 1280, kShotHeight = 960;
 
-// The screens at 1.25 times their size, or as large as the desktop allows.
-liege::sdl::WindowSettings PlaySettings() {
-  liege::sdl::WindowSettings settings;
-  float scale = 1.25f;
-  SDL_Rect usable{};
-  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
-    scale = std::max(0.625f, std::min({scale, static_cast<float>(usable.w - 32) / fe::kScreenWidth,
-                                       static_cast<float>(usable.h - 64) / fe::kScreenHeight}));
-  settings.width = static_cast<int>(fe::kScreenWidth * scale);
-  settings.height = static_cast<int>(fe::kScreenHeight * scale);
-  return settings;
-}
-
 // Plays the screenshot script on the screen; "" or what went wrong.
 std::string RunScript(const std::string& file, fe::FrontEndFrm& screen) {
   if (file.empty()) return "";
@@ -74,7 +61,7 @@ extern "C" int LiegeRunFrontEndWindow(fe::WindowRequest* request) {
     return 1;
   }
 
-  liege::sdl::WindowSettings settings = PlaySettings();
+  liege::sdl::WindowSettings settings = liege::sdl::PlayWindow(fe::kScreenWidth, fe::kScreenHeight);
   if (shot) {
     settings.width = kShotWidth;
     settings.height = kShotHeight;

@@ -469,4 +469,16 @@ void FrontEnd::Draw(std::vector<std::uint8_t>* pixels, int* pixelWidth, int* pix
   if (afterFrame) afterFrame();
 }
 
+WindowSettings PlayWindow(int width, int height) {
+  WindowSettings settings;
+  float scale = 1.25f;
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
+    scale = std::max(0.625f, std::min({scale, static_cast<float>(usable.w - 32) / static_cast<float>(width),
+                                       static_cast<float>(usable.h - 64) / static_cast<float>(height)}));
+  settings.width = static_cast<int>(static_cast<float>(width) * scale);
+  settings.height = static_cast<int>(static_cast<float>(height) * scale);
+  return settings;
+}
+
 }  // namespace liege::sdl

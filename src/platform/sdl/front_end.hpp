@@ -43,6 +43,11 @@ struct WindowSettings {
   bool resizable = true;
 };
 
+// A window for screens of `width` x `height` at 1.25 times their size, or as
+// large as the desktop allows (never below 0.625 times). SDL's video must be
+// initialised.
+WindowSettings PlayWindow(int width, int height);
+
 class FrontEnd final : public ui::ModalLoop {
  public:
   // Opens the window with its OpenGL context and sets up ImGui and the fonts.
