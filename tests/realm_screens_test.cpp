@@ -67,6 +67,7 @@ TEST_F(RealmScreens, TheRealmShowsWhatTheCountyHolds) {
   s.Level = 7;
   s.Rival1.Alive = true;
   s.Rival2.Alive = false;
+  s.Rival2.Seat = {true, false, false, false, false};  // fallen: he held a seat
   game.MainScreen()->Activate();
   ui::Form& main = *game.MainScreen();
 
@@ -114,6 +115,11 @@ TEST_F(RealmScreens, TheRealmShowsWhatTheCountyHolds) {
     }
   }
   EXPECT_NE(shown["CropsFieldLbl"].first, "0");
+
+  // A lord who never held a seat here keeps out of the war rather than falling.
+  s.Rival2.Seat = {};
+  InRealm([&](ui::Form& realm) { shown = Shown(realm); });
+  EXPECT_EQ(shown["Label4"].first, Text(5, 20) + " " + Text(3, 170));
 }
 
 TEST_F(RealmScreens, WithNoArmyInTheFieldNoArmyIsListed) {

@@ -33,6 +33,7 @@ constexpr int kStandingCaption = 40; // 3:40
 constexpr int kMoraleCaption = 165;  // 4:165
 constexpr int kPlayerName = 120;     // 3:120, the player as the lords' list names him
 constexpr int kFallen = 121;         // 3:121, after the name of a lord who is dead
+constexpr int kKeepsOut = 170;       // 3:170, after the name of a lord who takes no part here
 constexpr int kArmiesTitle = 126;    // 3:126
 
 // The chart: its base line, the highest a bar may reach, and the pairs' places.
@@ -222,17 +223,20 @@ void RealmFrm::Activate() {
   ShowChart();
 }
 
-// A lord who is dead keeps his place in the list, marked as fallen.
+// A lord who is dead keeps his place in the list, marked as fallen; one who
+// never held a seat in this county takes no part in its war, and says so.
 void RealmFrm::ShowLords() {
   const GameState& s = game_.state;
   for (std::size_t k = 0; k < kLordLabels.size(); ++k) {
     const auto lord = static_cast<Byte>(k + 1);
     Control& label = (*this)[kLordLabels[k]];
     std::u16string name = LordName(game_, lord);
-    const bool fallen = (lord == 2 && !s.Rival1.Alive) || (lord == 3 && !s.Rival2.Alive);
-    if (fallen) name += u" " + TextOf(game_, 3, kFallen);
+    const LordRecord* rival = lord == 2 ? &s.Rival1 : lord == 3 ? &s.Rival2 : nullptr;
+    const bool gone = rival != nullptr && !rival->Alive;
+    const bool heldASeat = rival != nullptr && std::find(rival->Seat.begin(), rival->Seat.end(), true) != rival->Seat.end();
+    if (gone) name += u" " + TextOf(game_, 3, heldASeat ? kFallen : kKeepsOut);
     label.SetText(name);
-    label.tone = fallen ? ui::Tone::Warning : ui::Tone::Normal;
+    label.tone = gone && heldASeat ? ui::Tone::Warning : ui::Tone::Normal;
   }
 }
 
