@@ -143,6 +143,30 @@ TEST_F(MainScreen, LeaderKeysOpenOnlyLivingRivals) {
   EXPECT_EQ(t.game.session.LeaderShown, 2);
 }
 
+// The calendar reads the season, the year and the turn; its hint, the season's work.
+TEST_F(MainScreen, TheCalendarTellsTheSeasonAndItsWork) {
+  struct Case {
+    Byte turn, season;
+    const char* shown;
+    int hint;  // 4:hint
+  };
+  const Case cases[] = {
+      {1, 1, "Autumn, year 1, turn 1", 178},
+      {2, 2, "Winter, year 1, turn 2", 179},
+      {7, 3, "Spring, year 2, turn 7", 180},
+      {200, 4, "Summer, year 50, turn 200", 181},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    t.game.state.Turn = c.turn;
+    t.game.state.Season = c.season;
+    main->Activate();
+    EXPECT_EQ(Text("CalendarLbl"), c.shown);
+    main->Dispatch({ui::EventKind::MouseOver, "CalendarLbl", 0, ""});
+    EXPECT_EQ(Text("Helper"), t.game.session.Texts.Utf8(4, c.hint));
+  }
+}
+
 TEST_F(MainScreen, CommandsOpenTheirScreensOrRefuseWithTheirHint) {
   main->Dispatch({ui::EventKind::Click, "TaxBtn", 0, ""});
   EXPECT_EQ(opened, std::vector<std::string>{"TaxFrm"});

@@ -21,4 +21,9 @@ std::string ChangeFigure(long long change) {
   return "0";
 }
 
+std::u16string TextOf(const Game& game, int table, int entry) {
+  const auto codes = game.session.Texts.Codes(table, entry);
+  return {codes.begin(), codes.end()};
+}
+
 }  // namespace liege

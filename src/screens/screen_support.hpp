@@ -10,6 +10,8 @@ namespace liege {
 
 // Text T:N on a label (ShowText) or on a list or text box (ShowListText).
 void ShowText(Game& game, ui::Control& control, int table, int entry);
+// Text T:N, to be written together with others on one control.
+std::u16string TextOf(const Game& game, int table, int entry);
 void ShowListText(Game& game, ui::Control& control, int table, int entry);
 
 // The tutorial (level 18) leads the player from screen to screen: opening or

@@ -84,6 +84,12 @@ void Camp1Frm::AddInformationPanel() {
     Add(label, Kind::Label, {x + 40, 612, 28, 24});
     x += 72;
   }
+  // The calendar: the season, the year and the turn, and the season's work as its hint.
+  Add("CalendarPanel", Kind::Frame, {kMainWidth - 268, 600, 260, 48});
+  Add("SeasonIcon", Kind::Image, {kMainWidth - 260, 606, 36, 36}).art = "icon.season";
+  Add("CalendarLbl", Kind::Label, {kMainWidth - 218, 612, 206, 24});
+  for (const char* part : {"CalendarPanel", "SeasonIcon", "CalendarLbl"})
+    On(part, EventKind::MouseOver, [this](const ui::Event&) { ShowSeasonHint(); });
   // The army picker: which army meets an enemy that offers battle. It waits
   // hidden until an enemy stands in the way.
   Control& picker = Add("ArmyLst", Kind::ListBox, {420, 540, 180, 72});

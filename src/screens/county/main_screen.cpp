@@ -100,7 +100,37 @@ void Camp1Frm::Activate() {
   (*this)["CEmptyLbl"].SetNumber(kFields - crops - cattle);
 
   for (int n = 1; n <= 8; ++n) (*this)["Command" + std::to_string(n)].visible = !game_.session.RulesActive;
+  ShowCalendar();
   RefreshMap();
+}
+
+// Autumn, winter, spring, summer: their names and the work each asks for.
+namespace {
+constexpr std::array<int, 4> kSeasonNames{33, 35, 36, 34};  // 4:33..4:36
+constexpr int kYearWord = 176, kTurnWord = 177;             // 4:176, 4:177
+constexpr int kSeasonHints = 178;                           // 4:178..4:181
+}  // namespace
+
+void Camp1Frm::ShowCalendar() {
+  const GameState& s = game_.state;
+  Control& calendar = (*this)["CalendarLbl"];
+  if (s.Season < 1 || s.Season > 4) {
+    calendar.ClearText();
+    return;
+  }
+  // Four seasons make a year; the first turn is the autumn of the first year.
+  const int year = (s.Turn - 1) / 4 + 1;
+  std::u16string text = TextOf(game_, 4, kSeasonNames[static_cast<std::size_t>(s.Season - 1)]);
+  text += u", " + TextOf(game_, 4, kYearWord) + u" ";
+  for (char c : std::to_string(year)) text.push_back(static_cast<char16_t>(c));
+  text += u", " + TextOf(game_, 4, kTurnWord) + u" ";
+  for (char c : std::to_string(s.Turn)) text.push_back(static_cast<char16_t>(c));
+  calendar.SetText(text);
+}
+
+void Camp1Frm::ShowSeasonHint() {
+  const Byte season = game_.state.Season;
+  if (season >= 1 && season <= 4) ShowHint(game_, 4, kSeasonHints + season - 1);
 }
 
 void Camp1Frm::OpenScreen(ScreenId screen) { game_.ShowModal(screen); }

@@ -73,6 +73,8 @@ class Camp1Frm final : public ui::Form, public CountyView {
   void OpenLeader(Byte lord);
   void DeveloperButton(int number);
   void HoverArmy(int army);
+  void ShowCalendar();
+  void ShowSeasonHint();
   void FindArmy(int army);
 
   Game& game_;

@@ -72,11 +72,6 @@ bool Offered(const DiploStanding& standing, DiploAct act) {
 // The row of the acts' buttons.
 constexpr int kFirstActX = 360, kActStep = 85;
 
-std::u16string TextOf(const Game& game, int table, int entry) {
-  const auto codes = game.session.Texts.Codes(table, entry);
-  return {codes.begin(), codes.end()};
-}
-
 // The panel of the acts, which the trade page replaces; the act buttons and
 // the status bar follow the standing shown.
 constexpr std::array<const char*, 11> kActsPanel{"StandingFrm", "NameLbl",        "StatusLbl", "Status2Lbl",

@@ -112,11 +112,6 @@ std::string Numbered(const char* name, std::size_t k) { return name + std::to_st
 std::string ArmyLabel(int army) { return "ArmyLbl" + std::to_string(army); }
 std::string ArmyNameLabel(int army) { return "ArmyNameLbl" + std::to_string(army); }
 
-std::u16string TextOf(const Game& game, int table, int entry) {
-  const auto codes = game.session.Texts.Codes(table, entry);
-  return {codes.begin(), codes.end()};
-}
-
 // The name of a lord: the player's own, or the rival's of this level.
 std::u16string LordName(const Game& game, Byte lord) {
   if (lord == 2 || lord == 3) return TextOf(game, 5, RivalNameEntry(game.state.Level, lord - 1));

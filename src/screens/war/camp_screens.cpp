@@ -57,11 +57,6 @@ void ShowRefusal(Game& game, ui::Form& form, CampRefusal refusal) {
 
 std::size_t Index(int army) { return static_cast<std::size_t>(army - 1); }
 
-// A text of the game's tables, to be written together with others on one control.
-std::u16string TextOf(const Game& game, int table, int entry) {
-  const auto codes = game.session.Texts.Codes(table, entry);
-  return {codes.begin(), codes.end()};
-}
 std::u16string ArmyName(const Game& game, int army) { return TextOf(game, 4, kFirstArmyName + army - 1); }
 std::u16string Plain(const std::string& ascii) { return {ascii.begin(), ascii.end()}; }
 
