@@ -12,12 +12,10 @@ then write the expected output with regenerate_scenarios.sh and read the diff.
 
     python3 tests/scenarios/level_won_author.py build/game > tests/scenarios/level_won.txt
 """
-import json
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
+
+from console_player import Console
 
 SEED = int(os.environ.get('LEVEL_WON_SEED', '3'))
 NONE = 200  # a countdown that is not running
@@ -28,76 +26,6 @@ LAST_SEASON = 32  # rival 1 announces his own war on turn 33
 TO_THE_GATE = [3, 4, 5, 6, 7, 13, 14, 15, 16, 17, 18, 19, 20, 42, 43, 44, 50, 51, 52, 53, 56, 57, 58, 59, 60,
                61, 62, 63]
 TO_THE_SECOND_ALLIES = [3, 4, 5, 6, 7, 13, 14, 15, 16, 17, 18, 19, 20, 29, 30, 31, 32, 33, 34, 35]
-
-
-class Console:
-    """The game at the other end of a pipe, and the record of what it was told."""
-
-    def __init__(self, game_dir):
-        self.work = tempfile.mkdtemp()
-        for name in os.listdir(game_dir):
-            if name.endswith('.qz') or name == 'county.json':
-                shutil.copy(os.path.join(game_dir, name), self.work)
-        shutil.copytree(os.path.join(game_dir, 'localizations'), os.path.join(self.work, 'localizations'))
-        os.makedirs(os.path.join(self.work, 'Save Game'))
-        self.game = subprocess.Popen(
-            [os.path.join(game_dir, 'liege'), '--console', '--game-dir', self.work, '--seed', str(SEED)],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
-        self.script = ['#! seed %d' % SEED]
-
-    def finish(self):
-        """The level has ended: the programs after it read an empty input and end."""
-        self.game.stdin.close()
-        rest = self.game.stdout.read()
-        self.game.wait()
-        files = {}
-        for name in ('camp.qz', 'levelinfo.qz', 'LGame.qz'):
-            with open(os.path.join(self.work, name)) as f:
-                files[name] = f.read().strip()
-        shutil.rmtree(self.work)
-        return rest, files
-
-    def send(self, command, record=True):
-        if record:
-            self.script.append(command)
-        self.game.stdin.write(command + '\n')
-        self.game.stdin.flush()
-
-    def comment(self, text):
-        self.script.extend('# ' + line for line in text.split('\n'))
-
-    def answer_to(self, command):
-        """Reads up to the answer of `command`."""
-        while True:
-            line = self.game.stdout.readline()
-            if not line:
-                raise SystemExit('the game ended while waiting for "%s"' % command)
-            answer = json.loads(line)
-            if answer.get('cmd') == command:
-                return answer
-
-    def ask(self, command):
-        self.send(command, record=False)
-        return self.answer_to(command)
-
-    def get(self, field):
-        return self.ask('get ' + field)[field]
-
-    def show(self, field):
-        """A figure the expected output shows."""
-        self.send('get ' + field)
-        return self.answer_to('get ' + field)[field]
-
-    def show_control(self, form, name):
-        self.send('form %s.%s' % (form, name))
-        return self.answer_to('form %s.%s' % (form, name)).get('control', {})
-
-    def control(self, form, name):
-        return self.ask('form %s.%s' % (form, name)).get('control', {})
-
-    def top(self):
-        # A bare `form` names the screen on top; the recorded script never uses it.
-        return self.ask('form').get('form')
 
 
 class Won(Exception):
@@ -290,7 +218,7 @@ def play(c, p):
 
 def main():
     game_dir = sys.argv[1] if len(sys.argv) > 1 else 'build/game'
-    console = Console(game_dir)
+    console = Console(game_dir, SEED)
     policy = Policy(console)
     try:
         play(console, policy)

@@ -15,77 +15,15 @@ write the expected output with regenerate_scenarios.sh and read the diff.
 RIVAL_WAR_SEED=n plays the same plan under another seed, to see how the war
 goes when the dice fall otherwise.
 """
-import json
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
+
+from console_player import Console
 
 SEED = int(os.environ.get('RIVAL_WAR_SEED', '7'))
 SEASONS = 200
 NONE = 200  # a countdown that is not running; an assault held
 MAIN = 'Camp1Frm'
-
-
-class Console:
-    """The game at the other end of a pipe, and the record of what it was told."""
-
-    def __init__(self, game_dir):
-        self.work = tempfile.mkdtemp()
-        for name in os.listdir(game_dir):
-            if name.endswith('.qz') or name == 'county.json':
-                shutil.copy(os.path.join(game_dir, name), self.work)
-        shutil.copytree(os.path.join(game_dir, 'localizations'), os.path.join(self.work, 'localizations'))
-        os.makedirs(os.path.join(self.work, 'Save Game'))
-        self.game = subprocess.Popen(
-            [os.path.join(game_dir, 'liege'), '--console', '--game-dir', self.work, '--seed', str(SEED)],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
-        self.script = ['#! seed %d' % SEED]
-
-    def close(self):
-        self.send('quit')
-        self.game.stdin.close()
-        self.game.wait()
-        shutil.rmtree(self.work)
-
-    def send(self, command, record=True):
-        if record:
-            self.script.append(command)
-        self.game.stdin.write(command + '\n')
-        self.game.stdin.flush()
-
-    def comment(self, text):
-        self.script.extend('# ' + line for line in text.split('\n'))
-
-    def answer_to(self, command):
-        """Reads up to the answer of `command`, which must open nothing."""
-        while True:
-            line = self.game.stdout.readline()
-            if not line:
-                raise SystemExit('the game ended while waiting for "%s"' % command)
-            answer = json.loads(line)
-            if answer.get('cmd') == command:
-                return answer
-
-    def ask(self, command):
-        self.send(command, record=False)
-        return self.answer_to(command)
-
-    def get(self, field):
-        return self.ask('get ' + field)[field]
-
-    def show(self, field):
-        """A figure the expected output shows."""
-        self.send('get ' + field)
-        return self.answer_to('get ' + field)[field]
-
-    def control(self, form, name):
-        return self.ask('form %s.%s' % (form, name)).get('control', {})
-
-    def top(self):
-        # A bare `form` names the screen on top; the recorded script never uses it.
-        return self.ask('form').get('form')
 
 
 class Policy:
@@ -292,7 +230,7 @@ def train_guard(c, p):
 
 def main():
     game_dir = sys.argv[1] if len(sys.argv) > 1 else 'build/game'
-    console = Console(game_dir)
+    console = Console(game_dir, SEED)
     play(console, Policy(console))
     console.close()
     sys.stdout.write('\n'.join(console.script) + '\n')

@@ -1,0 +1,89 @@
+"""The game at the other end of a pipe, for the programs that write a scenario
+by playing it (rival_war_author.py, level_won_author.py).
+
+The game runs `liege --console` on a fresh copy of the game directory; every
+command sent is recorded for the script unless it is only a question the
+player asks himself (what is open, what an army holds).
+"""
+import json
+import os
+import shutil
+import subprocess
+import tempfile
+
+
+class Console:
+    """The game at the other end of a pipe, and the record of what it was told."""
+
+    def __init__(self, game_dir, seed):
+        self.work = tempfile.mkdtemp()
+        for name in os.listdir(game_dir):
+            if name.endswith('.qz') or name == 'county.json':
+                shutil.copy(os.path.join(game_dir, name), self.work)
+        shutil.copytree(os.path.join(game_dir, 'localizations'), os.path.join(self.work, 'localizations'))
+        os.makedirs(os.path.join(self.work, 'Save Game'))
+        self.game = subprocess.Popen(
+            [os.path.join(game_dir, 'liege'), '--console', '--game-dir', self.work, '--seed', str(seed)],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
+        self.script = ['#! seed %d' % seed]
+
+    def close(self):
+        self.send('quit')
+        self.game.stdin.close()
+        self.game.wait()
+        shutil.rmtree(self.work)
+
+    def finish(self):
+        """The level has ended: the programs after it read an empty input and
+        end. Returns what they printed and the hand-over files left behind."""
+        self.game.stdin.close()
+        rest = self.game.stdout.read()
+        self.game.wait()
+        files = {}
+        for name in ('camp.qz', 'levelinfo.qz', 'LGame.qz'):
+            with open(os.path.join(self.work, name)) as f:
+                files[name] = f.read().strip()
+        shutil.rmtree(self.work)
+        return rest, files
+
+    def send(self, command, record=True):
+        if record:
+            self.script.append(command)
+        self.game.stdin.write(command + '\n')
+        self.game.stdin.flush()
+
+    def comment(self, text):
+        self.script.extend('# ' + line for line in text.split('\n'))
+
+    def answer_to(self, command):
+        """Reads up to the answer of `command`."""
+        while True:
+            line = self.game.stdout.readline()
+            if not line:
+                raise SystemExit('the game ended while waiting for "%s"' % command)
+            answer = json.loads(line)
+            if answer.get('cmd') == command:
+                return answer
+
+    def ask(self, command):
+        self.send(command, record=False)
+        return self.answer_to(command)
+
+    def get(self, field):
+        return self.ask('get ' + field)[field]
+
+    def show(self, field):
+        """A figure the expected output shows."""
+        self.send('get ' + field)
+        return self.answer_to('get ' + field)[field]
+
+    def show_control(self, form, name):
+        self.send('form %s.%s' % (form, name))
+        return self.answer_to('form %s.%s' % (form, name)).get('control', {})
+
+    def control(self, form, name):
+        return self.ask('form %s.%s' % (form, name)).get('control', {})
+
+    def top(self):
+        # A bare `form` names the screen on top; the recorded script never uses it.
+        return self.ask('form').get('form')
