@@ -258,7 +258,7 @@ void RunLordsLand(World& world, RivalView& r, const LordScript& script) {
   const Long h = lord.Happiness;
   lord.Tax = h < 11 ? 0 : h <= 30 ? 10 : h <= 60 ? 50 : h <= 75 ? 60 : 80;
   AddToStore(lord.Gold, Int(static_cast<double>(lord.People) * lord.Tax / 100));
-  lord.Happiness -= Int(lord.Tax / 4.0);
+  AddToStore(lord.Happiness, -Int(lord.Tax / 4.0));
 
   // People come and go, and stay or leave by their mood.
   AddToStore(lord.People, Int(rng.Next() * 30 + 230));
@@ -272,9 +272,9 @@ void RunLordsLand(World& world, RivalView& r, const LordScript& script) {
   // The sites he holds.
   const auto holds = [&](Site site) { return s.SiteOwner[static_cast<std::size_t>(site)] == script.owner; };
   if (holds(kADolmen)) AddMorale(lord.Moral, 1);
-  if (holds(kChapel)) lord.Happiness += 2;
-  if (holds(kGChapel)) lord.Happiness += 3;
-  if (holds(kTavern)) AddMorale(lord.Moral, 2), lord.Happiness += 2;
+  if (holds(kChapel)) AddToStore(lord.Happiness, 2);
+  if (holds(kGChapel)) AddToStore(lord.Happiness, 3);
+  if (holds(kTavern)) AddMorale(lord.Moral, 2), AddToStore(lord.Happiness, 2);
   if (holds(kDolmen)) AddMorale(lord.Moral, 0.5);
   if (holds(kHBattlefield)) AddToStore(lord.Gold, 500);
 
@@ -282,26 +282,26 @@ void RunLordsLand(World& world, RivalView& r, const LordScript& script) {
   const auto rating = [&](Integer value, int threshold) {
     if (value >= threshold) {
       AddMorale(lord.Moral, value / 50.0);
-      lord.Happiness += Percent(lord.Happiness, 5);
+      AddToStore(lord.Happiness, Percent(lord.Happiness, 5));
     } else {
       AddMorale(lord.Moral, -(value / 5.0));
-      lord.Happiness -= Percent(lord.Happiness, 10);
+      AddToStore(lord.Happiness, -Percent(lord.Happiness, 10));
     }
   };
   rating(lord.Leadership, 20);
   rating(lord.Nobility, 10);
   if (lord.Religion >= 40) {
-    lord.Happiness += Percent(lord.Happiness, 5);
+    AddToStore(lord.Happiness, Percent(lord.Happiness, 5));
     AddRating(lord.Diplo, 1);
   } else {
-    lord.Happiness -= Percent(lord.Happiness, 10);
+    AddToStore(lord.Happiness, -Percent(lord.Happiness, 10));
     AddRating(lord.Diplo, -3);
   }
 
   // His people praise him, told once in each streak.
   bool& praised = world.session.turn.RivalPraiseShown[static_cast<std::size_t>(r.number - 1)];
   if (Fix((lord.Leadership + lord.Nobility + lord.Diplo + lord.Religion) / 4.0) >= 50) {
-    lord.Happiness += 2;
+    AddToStore(lord.Happiness, 2);
     AddMorale(lord.Moral, 1);
     AddRating(lord.Nobility, 1);
     AddRating(lord.Diplo, 1);
@@ -321,7 +321,7 @@ void RunLordsLand(World& world, RivalView& r, const LordScript& script) {
     if (holds(kGChapel)) cost -= Percent(cost, 35);
     if (holds(kTavern)) cost += Percent(cost, 20);
     if (lord.Gold < cost) {
-      lord.Happiness -= 10;
+      AddToStore(lord.Happiness, -10);
       AddRating(lord.Religion, -4);
       AddRating(lord.Nobility, -1);
     } else {
@@ -332,16 +332,16 @@ void RunLordsLand(World& world, RivalView& r, const LordScript& script) {
   }
   if (Every(turn, 7)) {
     if (lord.Happiness >= 40) {
-      lord.Happiness -= 22;
+      AddToStore(lord.Happiness, -22);
       AddRating(lord.Religion, 2);
       AddRating(lord.Nobility, 1);
     } else {
-      lord.Happiness += 8;
+      AddToStore(lord.Happiness, 8);
       AddRating(lord.Religion, -3);
       AddRating(lord.Nobility, -1);
     }
   }
-  if (Every(turn, script.cheerPeriod)) lord.Happiness += 15;
+  if (Every(turn, script.cheerPeriod)) AddToStore(lord.Happiness, 15);
 
   // He builds his castle a step at a time.
   if (lord.Gold >= 2000 + 700 * lord.CastleStage && lord.BuildTimer == kBuildIdle) {
@@ -359,7 +359,7 @@ void RunLordsLand(World& world, RivalView& r, const LordScript& script) {
   // His tournament, when the county holds none.
   if (Every(turn, 12) && !s.TournamentOn && lord.Gold >= 3500) {
     AddToStore(lord.Gold, -3500);
-    lord.Happiness += 20;
+    AddToStore(lord.Happiness, 20);
     AddMorale(lord.Moral, 5);
   }
 }
@@ -404,16 +404,16 @@ void RunLordsDeeds(World& world, RivalView& r, const LordScript& script) {
   // The county's health spreads to his land, for better or worse.
   const Integer health = s.Health;
   if (health > 50) {
-    lord.Happiness += 5;
+    AddToStore(lord.Happiness, 5);
     AddToStore(lord.People, Percent(lord.People, 5));
   } else if (health >= 31) {
-    lord.Happiness -= 3;
+    AddToStore(lord.Happiness, -3);
     AddToStore(lord.People, -Percent(lord.People, 10));
   } else if (health >= 21) {
     AddToStore(lord.People, -Percent(lord.People, 25));
   } else {
     AddToStore(lord.People, -Percent(lord.People, 35));
-    lord.Happiness -= 12;
+    AddToStore(lord.Happiness, -12);
   }
 
   // He buys the sites no army of the county stands on.
@@ -616,7 +616,7 @@ void RunLordsRevolt(World& world, RivalView& r, const LordScript& script) {
   }
   if (lord.Happiness < 20) {
     if (OwnArmyAt(world.state, script.revoltGuardWaypoint)) {
-      lord.Happiness -= 5;
+      AddToStore(lord.Happiness, -5);
     } else if (!r.revolt) {
       r.revolt = true;
       r.revoltStrength = CInt(r.revoltStrength + Int(world.rng.Next() * 50 + 20));
