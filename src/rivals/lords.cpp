@@ -315,7 +315,7 @@ void RunLordsLand(World& world, RivalView& r, const LordScript& script) {
 
   // The upkeep of his people, every four turns; the church sites ease it, the tavern adds to it.
   if (Every(turn, 4)) {
-    Long cost = Fix(lord.People * 20 / 100.0);
+    Long cost = Fix(static_cast<double>(lord.People) * 20 / 100);
     if (holds(kCross)) cost -= Percent(cost, 20);
     if (holds(kChapel)) cost -= Percent(cost, 10);
     if (holds(kGChapel)) cost -= Percent(cost, 35);
