@@ -21,7 +21,7 @@ constexpr int kTextTables = 6;
 constexpr int kMaxTextCodes = 2049;  // code positions 0..2048
 
 // Entries per table 1..6.
-constexpr std::array<int, kTextTables> kTextTableSizes{140, 71, 171, 182, 189, 66};
+constexpr std::array<int, kTextTables> kTextTableSizes{140, 71, 171, 320, 189, 66};
 
 // The file each of tables 1..5 is loaded from, in "\localizations\".
 constexpr std::array<const char*, 5> kTextFiles{"campaign.loc", "missions.loc", "captions.loc",
