@@ -103,6 +103,84 @@ TEST(PictureKey, DependsOnWhatThePictureIsPaintedFrom) {
   EXPECT_NE(PictureKey(a), PictureKey(b));
 }
 
+using SpritePacks = ScratchFolder;
+
+// The small pictures of one game come back in the next; what was not drawn for
+// a while gives way to what was, within the budget; anything but a whole pack
+// of this program is painted anew.
+TEST_F(SpritePacks, TheLastGamesPicturesComeBack) {
+  {
+    SpritePack pack;
+    pack.Read(folder, 7);
+    EXPECT_EQ(pack.Count(), 0u);
+    EXPECT_EQ(pack.Write(), "") << "nothing new, nothing written";
+    EXPECT_FALSE(std::filesystem::exists(folder / "sprites.pack"));
+    pack.Add("button@8x4", Checkers(8, 4));
+    pack.Add("icon@2x2", Checkers(2, 2));
+    pack.Add("", Checkers(2, 2));        // no name: not kept
+    pack.Add("empty@0x0", Picture{});    // nothing painted: not kept
+    ASSERT_EQ(pack.Write(), "");
+  }
+  SpritePack next;
+  next.Read(folder, 7);
+  ASSERT_EQ(next.Count(), 2u);
+  const Picture* button = next.Find("button@8x4");
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->width, 8);
+  EXPECT_EQ(button->pixels, Checkers(8, 4).pixels);
+  EXPECT_EQ(next.Find("button@4x8"), nullptr);
+
+  const std::vector<std::uint8_t> good = ReadFile("sprites.pack");
+  std::vector<std::uint8_t> longer = good;
+  longer.push_back(0);
+  std::vector<std::uint8_t> hugeCount = good;
+  hugeCount[19] = 0x7F;
+  std::vector<std::uint8_t> hugeSide = good;
+  hugeSide[24 + 3] = 0x7F;  // the first picture's width
+  const struct {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    std::uint64_t key;
+  } cases[] = {
+      {"another program's pack", good, 8},
+      {"cut short", std::vector<std::uint8_t>(good.begin(), good.end() - 1), 7},
+      {"cut in the header", std::vector<std::uint8_t>(good.begin(), good.begin() + 10), 7},
+      {"a byte too many", longer, 7},
+      {"an absurd count", hugeCount, 7},
+      {"an absurd picture", hugeSide, 7},
+      {"empty", {}, 7},
+  };
+  for (const auto& c : cases) {
+    WriteFile("sprites.pack", c.bytes);
+    SpritePack damaged;
+    damaged.Read(folder, c.key);
+    EXPECT_EQ(damaged.Count(), 0u) << c.what;
+  }
+}
+
+TEST_F(SpritePacks, WhatThisGameDrewIsKeptFirst) {
+  const int side = 1024;  // 4 MiB a picture: the budget holds five of them
+  {
+    SpritePack pack;
+    pack.Read(folder, 1);
+    for (int i = 0; i < 5; ++i) pack.Add("old" + std::to_string(i), Checkers(side, side));
+    ASSERT_EQ(pack.Write(), "");
+  }
+  SpritePack pack;
+  pack.Read(folder, 1);
+  ASSERT_EQ(pack.Count(), 5u);
+  ASSERT_NE(pack.Find("old4"), nullptr);  // drawn again this game
+  pack.Add("new", Checkers(side, side));
+  ASSERT_EQ(pack.Write(), "");
+  SpritePack next;
+  next.Read(folder, 1);
+  EXPECT_EQ(next.Count(), 5u);
+  EXPECT_NE(next.Find("new"), nullptr);
+  EXPECT_NE(next.Find("old4"), nullptr);
+  EXPECT_EQ(next.Find("old3"), nullptr) << "the last of the pictures not drawn gave way";
+  EXPECT_LE(std::filesystem::file_size(folder / "sprites.pack"), SpritePack::kBudget);
+}
+
 using FontFiles = ScratchFolder;
 
 TEST_F(FontFiles, OnlyReadableFacesAreTaken) {

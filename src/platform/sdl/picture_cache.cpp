@@ -2,6 +2,7 @@
 
 #include "core/game_dir.hpp"
 
+#include <dlfcn.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -53,9 +54,14 @@ std::filesystem::path CacheFolder() {
 
 std::uint64_t PictureKey(std::span<const std::uint8_t> source) {
   std::uint64_t hash = Fnv(0xCBF29CE484222325ull, source.data(), source.size());
-  // The program that paints: another build may paint the same layout otherwise.
+  // The program that paints (the window module this code is part of): another
+  // build may paint the same layout otherwise.
+  Dl_info module{};
+  const char* painter = "/proc/self/exe";
+  if (dladdr(reinterpret_cast<void*>(&PictureKey), &module) != 0 && module.dli_fname && *module.dli_fname == '/')
+    painter = module.dli_fname;
   struct stat self {};
-  if (stat("/proc/self/exe", &self) == 0) {
+  if (stat(painter, &self) == 0) {
     const std::int64_t identity[] = {static_cast<std::int64_t>(self.st_size),
                                      static_cast<std::int64_t>(self.st_mtim.tv_sec),
                                      static_cast<std::int64_t>(self.st_mtim.tv_nsec)};
@@ -123,6 +129,121 @@ std::string WriteCachedPicture(const std::filesystem::path& folder, const std::s
   if (picture.pixels.size() != pixels) return "nothing to keep";
   return WriteCachedBytes(folder, name + ".rgba", key, picture.width, picture.height,
                           {reinterpret_cast<const std::uint8_t*>(picture.pixels.data()), pixels * 4});
+}
+
+namespace {
+
+constexpr char kPackMagic[8] = {'L', 'I', 'E', 'G', 'E', 'S', 'P', 'R'};
+constexpr const char* kPackFile = "sprites.pack";
+constexpr std::size_t kPackHeaderBytes = 8 + 8 + 4;
+constexpr std::uint32_t kMaxPackPictures = 8192;
+constexpr std::uint32_t kMaxNameBytes = 200;
+constexpr int kMaxSpriteSide = 4096;
+
+}  // namespace
+
+void SpritePack::Read(const std::filesystem::path& folder, std::uint64_t key) {
+  folder_ = folder;
+  key_ = key;
+  pictures_.clear();
+  order_.clear();
+  changed_ = false;
+  if (folder.empty()) return;
+  std::ifstream in(folder / kPackFile, std::ios::binary);
+  if (!in) return;
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  if (size < static_cast<std::streamoff>(kPackHeaderBytes) || static_cast<std::size_t>(size) > kBudget + (1u << 20))
+    return;
+  in.seekg(0);
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return;
+  if (std::memcmp(bytes.data(), kPackMagic, sizeof kPackMagic) != 0 || Get64(bytes.data() + 8) != key) return;
+  const std::uint32_t count = Get32(bytes.data() + 16);
+  if (count > kMaxPackPictures) return;
+  std::unordered_map<std::string, Kept> read;
+  std::vector<std::string> order;
+  std::size_t at = kPackHeaderBytes;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    if (bytes.size() - at < 12) return;
+    const std::uint32_t nameBytes = Get32(bytes.data() + at);
+    const std::uint32_t width = Get32(bytes.data() + at + 4);
+    const std::uint32_t height = Get32(bytes.data() + at + 8);
+    at += 12;
+    if (nameBytes == 0 || nameBytes > kMaxNameBytes || width == 0 || height == 0 ||
+        width > static_cast<std::uint32_t>(kMaxSpriteSide) || height > static_cast<std::uint32_t>(kMaxSpriteSide))
+      return;
+    const std::size_t pixels = static_cast<std::size_t>(width) * height;
+    if (bytes.size() - at < nameBytes || bytes.size() - at - nameBytes < pixels * 4) return;
+    std::string name(reinterpret_cast<const char*>(bytes.data() + at), nameBytes);
+    at += nameBytes;
+    Kept kept;
+    kept.picture.width = static_cast<int>(width);
+    kept.picture.height = static_cast<int>(height);
+    kept.picture.pixels.resize(pixels);
+    std::memcpy(kept.picture.pixels.data(), bytes.data() + at, pixels * 4);
+    at += pixels * 4;
+    if (!read.emplace(name, std::move(kept)).second) return;  // a name twice: not a pack we wrote
+    order.push_back(std::move(name));
+  }
+  if (at != bytes.size()) return;  // exactly the pictures and nothing after them
+  pictures_ = std::move(read);
+  order_ = std::move(order);
+}
+
+const Picture* SpritePack::Find(const std::string& name) {
+  auto it = pictures_.find(name);
+  if (it == pictures_.end()) return nullptr;
+  it->second.used = true;
+  return &it->second.picture;
+}
+
+void SpritePack::Add(const std::string& name, Picture picture) {
+  const std::size_t pixels =
+      static_cast<std::size_t>(std::max(0, picture.width)) * static_cast<std::size_t>(std::max(0, picture.height));
+  if (name.empty() || name.size() > kMaxNameBytes || pixels == 0 || picture.pixels.size() != pixels ||
+      picture.width > kMaxSpriteSide || picture.height > kMaxSpriteSide)
+    return;
+  auto [it, added] = pictures_.insert_or_assign(name, Kept{std::move(picture), true});
+  if (added) order_.push_back(name);
+  changed_ = true;
+}
+
+std::string SpritePack::Write() {
+  if (!changed_) return "";
+  if (folder_.empty()) return "there is no cache folder";
+  // What this game drew comes first, then what the pack held before, while the
+  // budget lasts.
+  std::vector<const std::string*> names;
+  for (const std::string& name : order_)
+    if (pictures_.at(name).used) names.push_back(&name);
+  for (const std::string& name : order_)
+    if (!pictures_.at(name).used) names.push_back(&name);
+  std::vector<std::uint8_t> bytes(kPackHeaderBytes);
+  std::memcpy(bytes.data(), kPackMagic, sizeof kPackMagic);
+  Put64(bytes.data() + 8, key_);
+  std::uint32_t count = 0;
+  for (const std::string* name : names) {
+    const Picture& picture = pictures_.at(*name).picture;
+    const std::size_t pixelBytes = picture.pixels.size() * 4;
+    if (bytes.size() + 12 + name->size() + pixelBytes > kBudget) continue;
+    const std::size_t at = bytes.size();
+    bytes.resize(at + 12 + name->size() + pixelBytes);
+    Put32(bytes.data() + at, static_cast<std::uint32_t>(name->size()));
+    Put32(bytes.data() + at + 4, static_cast<std::uint32_t>(picture.width));
+    Put32(bytes.data() + at + 8, static_cast<std::uint32_t>(picture.height));
+    std::memcpy(bytes.data() + at + 12, name->data(), name->size());
+    std::memcpy(bytes.data() + at + 12 + name->size(), picture.pixels.data(), pixelBytes);
+    ++count;
+  }
+  Put32(bytes.data() + 16, count);
+  std::error_code ec;
+  std::filesystem::create_directories(folder_, ec);
+  if (ec) return "the cache folder " + folder_.string() + " cannot be made: " + ec.message();
+  if (const std::string error = GameDir(folder_).WriteFile(std::string("\\") + kPackFile, bytes); !error.empty())
+    return "the pictures cannot be kept in " + folder_.string() + " (" + error + ")";
+  changed_ = false;
+  return "";
 }
 
 }  // namespace liege::sdl

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/sdl/pictures.hpp"
@@ -43,5 +44,41 @@ Picture ReadCachedPicture(const std::filesystem::path& folder, const std::string
 // Stores the picture under `key`, replacing the one of that name. Returns "" or why not.
 std::string WriteCachedPicture(const std::filesystem::path& folder, const std::string& name, std::uint64_t key,
                                const Picture& picture);
+
+// Every small picture the screens have asked for (buttons, icons, the pictures
+// on the map), kept together in one file of the cache ("sprites.pack") so that
+// the next game reads them back at once instead of painting each again.
+//
+// The pack is read whole when the window opens and written when it closes, if
+// anything new was painted. It keeps first what this game drew, then what the
+// pack held before, up to a budget, so pictures of sizes the window no longer
+// has (after a resize) fall out in time. A pack made by another program, or
+// short, long or garbage in any way, is ignored as a whole and painted over.
+class SpritePack {
+ public:
+  // The pack of `folder` made under `key`; nothing when there is none that fits.
+  void Read(const std::filesystem::path& folder, std::uint64_t key);
+  // The picture kept under `name`, or nullptr.
+  const Picture* Find(const std::string& name);
+  // A picture just painted.
+  void Add(const std::string& name, Picture picture);
+  // Writes the pack when something was added. Returns "" or why not.
+  std::string Write();
+  std::size_t Count() const { return pictures_.size(); }
+
+  // What the pack may hold on disk.
+  static constexpr std::size_t kBudget = 24u << 20;
+
+ private:
+  struct Kept {
+    Picture picture;
+    bool used = false;
+  };
+  std::filesystem::path folder_;
+  std::uint64_t key_ = 0;
+  std::unordered_map<std::string, Kept> pictures_;
+  std::vector<std::string> order_;  // the names as read, then as added
+  bool changed_ = false;
+};
 
 }  // namespace liege::sdl

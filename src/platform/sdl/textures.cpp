@@ -53,6 +53,8 @@ std::string Key(std::string_view art, int width, int height) {
 }  // namespace
 
 TextureCache::~TextureCache() {
+  if (const std::string problem = pack_.Write(); !problem.empty() && !CacheFolder().empty())
+    std::fprintf(stderr, "liege: %s; they will be painted again next time\n", problem.c_str());
   for (auto& [key, entry] : sprites_) glDeleteTextures(1, &entry.id);
   if (county_.id) glDeleteTextures(1, &county_.id);
   // A painter still waiting for its turn is let go, then waited for.
@@ -160,7 +162,18 @@ Texture TextureCache::Sprite(std::string_view art, int width, int height) {
   const std::string key = Key(art, width, height);
   auto it = sprites_.find(key);
   if (it == sprites_.end()) {
-    Entry e = Upload(PaintSprite(art, width, height), false);
+    // Read back from the last game's pictures, else painted and kept for the next.
+    if (!packRead_) {
+      packRead_ = true;
+      constexpr std::string_view kSprites = "sprites";
+      pack_.Read(CacheFolder(), PictureKey({reinterpret_cast<const std::uint8_t*>(kSprites.data()), kSprites.size()}));
+    }
+    const Picture* picture = pack_.Find(key);
+    if (!picture) {
+      pack_.Add(key, PaintSprite(art, width, height));
+      picture = pack_.Find(key);
+    }
+    Entry e = Upload(picture ? *picture : Picture{}, false);
     bytes_ += e.bytes;
     it = sprites_.emplace(key, e).first;
   }

@@ -4,7 +4,8 @@
 // The county map is read from the cache or painted on a thread of its own. So
 // that it does not hold up the first frame on a small machine, that thread
 // waits until the frame is shown or the county is needed, whichever is first.
-// The parchment tile is painted once and read back from the cache afterwards.
+// The parchment tile is painted once and read back from the cache afterwards;
+// so are the small pictures, all together in one pack.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,7 @@
 
 #include "core/map_layout.hpp"
 #include "platform/sdl/form_view.hpp"
+#include "platform/sdl/picture_cache.hpp"
 #include "platform/sdl/pictures.hpp"
 
 namespace liege::sdl {
@@ -70,6 +72,8 @@ class TextureCache final : public PictureSource {
   static Texture AsTexture(const Entry& e);
 
   std::unordered_map<std::string, Entry> sprites_;
+  SpritePack pack_;
+  bool packRead_ = false;
   Entry county_;
   std::future<County> countyTask_;
   bool compression_ = false;

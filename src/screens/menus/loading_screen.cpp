@@ -8,8 +8,11 @@ namespace {
 
 constexpr int kLoadingTitle = 41;  // 3:41
 constexpr int kLoadingText = 42;   // 3:42
-// Long enough for the player to see the bar move, short enough not to wait for it.
-constexpr int kLoadingTimerMs = 250;
+// The level is set up once the loading screen has been shown: the window's
+// first frame takes longer than this, so the player sees the screen at once and
+// the county's pictures are read back while the level is made, but nobody waits
+// for a bar to fill.
+constexpr int kLoadingTimerMs = 30;
 
 }  // namespace
 
