@@ -31,6 +31,11 @@ constexpr int kBeingBuilt = 252;                      // 4:252 heading over the 
 constexpr int kSeasonLeft = 253, kSeasonsLeft = 254;  // 4:253, 4:254
 constexpr int kCancelBuilding = 255;                  // 4:255
 
+// The place of the screen's word on the construction: the longer "nothing is
+// being built", or the heading over the building under way.
+constexpr ui::Rect kLabel4Alone{424, 56, 192, 80};
+constexpr ui::Rect kLabel4Heading{424, 112, 192, 26};
+
 // The tutorial's steps at which these screens are opened: construction, then
 // the seat's site once a level of it is ordered, and much later the castle.
 constexpr Integer kTutorialBuildStep = 26;
@@ -176,7 +181,7 @@ BuildFrm::BuildFrm(Game& game) : Form("BuildFrm", 640, 500), game_(game) {
   Control& arrow = Add("ArrowImg", Kind::Image, {0, 0, 20, 24});
   arrow.art = "icon.arrow";
   arrow.visible = false;
-  Add("Label4", Kind::Label, {424, 56, 192, 80});
+  Add("Label4", Kind::Label, kLabel4Alone);
   Add("BuildingLbl", Kind::Label, {424, 140, 192, 26});
   Add("TELU_Label1", Kind::Label, {424, 168, 192, 24});
   int y = 200;
@@ -211,6 +216,8 @@ void BuildFrm::Activate() {
   chosen_ = 0;
   const bool building = s.BuildSeasonsLeft != kNone;
   Control& arrow = (*this)["ArrowImg"];
+  // The heading over the building under way stands just above its name.
+  (*this)["Label4"].rect = building ? kLabel4Heading : kLabel4Alone;
   if (!building) {
     ShowText(game_, (*this)["Label4"], 4, kNothingBuilt);
     arrow.visible = false;
