@@ -33,6 +33,7 @@ TEST_F(County, TheTitheQuestionShowsTheDemandAndOnlyItsAnswers) {
   // Opened with nothing asked, the screen answers nothing and only closes.
   churchQuestion = 0;
   OpenChurch();
+  EXPECT_EQ(church["YesEffectLbl"].Utf8(), "");
   EXPECT_FALSE(church["TaxOkAniBtn"].visible);
   EXPECT_FALSE(church["StakeOkAniBtn"].visible);
   Click(church, "OkAniBtn");
@@ -92,20 +93,32 @@ TEST_F(County, AQuestionIsAskedOnlyOnceAnsweredOrNot) {
   game.screens.SetLoop(nullptr);
 }
 
-TEST_F(County, EachAnswerOfTheChurchHasItsEffectsFigureAndMessage) {
+// Each answer as the screen offers it: the line shown beside the question
+// names what the answer then does, no more and no less.
+TEST_F(County, EachAnswerOfTheChurchShowsAndHasItsEffectsFigureAndMessage) {
   struct Case {
     Byte question;
     const char* button;
-    Long gold;
+    const char* line;  // the label of the answer's effects
+    std::vector<std::pair<int, const char*>> shown;  // the words 4:N and their changes, in order
+    Long gold, crops, meat;
     Integer happiness, religion, nobility;
     const char* figure;
     Integer message;
   };
-  // From 1000 gold, a demand of 1000, happiness 50, religion 50, nobility 5.
+  constexpr int gold = 256, happiness = 257, religion = 258, nobility = 259, crops = 260, meat = 261;
+  // From 1000 gold, a demand of 1000, 1000 crops, 100 meat, happiness 50, religion 50, nobility 5.
   const Case cases[] = {
-      {kTitheQuestion, "TaxOkAniBtn", 0, 50, 53, 6, "", 64},  // exactly enough gold pays
-      {kStakeQuestion, "StakeOkAniBtn", 1000, 28, 52, 5, "- 22", 66},
-      {kStakeQuestion, "StakeNoAniBtn", 1000, 62, 47, 5, "+12", 65},
+      // exactly enough gold pays
+      {kTitheQuestion, "TaxOkAniBtn", "YesEffectLbl", {{gold, "-1000"}, {religion, "+3"}, {nobility, "+1"}},
+       0, 1000, 100, 50, 53, 6, "", 64},
+      {kTitheQuestion, "TaxNoAniBtn", "NoEffectLbl",
+       {{crops, "-300"}, {meat, "-10"}, {happiness, "-10"}, {religion, "-4"}, {nobility, "-1"}},
+       1000, 700, 90, 40, 46, 4, "- 10", 63},
+      {kStakeQuestion, "StakeOkAniBtn", "YesEffectLbl", {{happiness, "-22"}, {religion, "+2"}},
+       1000, 1000, 100, 28, 52, 5, "- 22", 66},
+      {kStakeQuestion, "StakeNoAniBtn", "NoEffectLbl", {{happiness, "+12"}, {religion, "-3"}},
+       1000, 1000, 100, 62, 47, 5, "+12", 65},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
@@ -113,13 +126,21 @@ TEST_F(County, EachAnswerOfTheChurchHasItsEffectsFigureAndMessage) {
     churchQuestion = c.question;
     s.Gold = 1000;
     s.ChurchDemand = 1000;
+    s.Crops = 1000;
+    s.Meat = 100;
     s.Happiness = 50;
     s.Religion = 50;
     s.Nobility = 5;
     ui::Form& church = OpenChurch();
+    std::string line = Text(4, std::string(c.line) == "YesEffectLbl" ? 138 : 139) + ":";
+    for (std::size_t k = 0; k < c.shown.size(); ++k)
+      line += (k == 0 ? " " : ", ") + Text(4, c.shown[k].first) + " " + c.shown[k].second;
+    EXPECT_EQ(church[c.line].Utf8(), line);
     Click(church, c.button);
     EXPECT_TRUE(church.Closed());
     EXPECT_EQ(s.Gold, c.gold);
+    EXPECT_EQ(s.Crops, c.crops);
+    EXPECT_EQ(s.Meat, c.meat);
     EXPECT_EQ(s.Happiness, c.happiness);
     EXPECT_EQ(s.Religion, c.religion);
     EXPECT_EQ(s.Nobility, c.nobility);

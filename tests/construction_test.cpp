@@ -256,7 +256,7 @@ TEST_F(Construction, TheBuildScreenOrdersShowsAndCancels) {
   EXPECT_EQ(build["Helper"].Utf8(), Text(1, 16));
   EXPECT_EQ(build["GoldLbl"].Utf8(), "7000");
   EXPECT_EQ(build["BuildingLbl"].Utf8(), Text(4, 79));
-  EXPECT_EQ(build["TELU_Label1"].Utf8(), " -- 5");
+  EXPECT_EQ(build["TELU_Label1"].Utf8(), "5 " + Text(4, 251));
   Send(build, "OkAniBtn");
   EXPECT_EQ(build["Helper"].Utf8(), Text(4, 17));
   EXPECT_EQ(s.BuildSeasonsLeft, kNone);
@@ -267,11 +267,22 @@ TEST_F(Construction, TheBuildScreenOrdersShowsAndCancels) {
   EXPECT_EQ(s.Gold, 0);
   EXPECT_EQ(build["Helper"].Utf8(), Text(4, 30));
   EXPECT_TRUE(build["ArrowImg"].visible);
+  // The order shows what is being built, the seasons it still needs and a cancel that says so.
+  EXPECT_EQ(build["Label4"].Utf8(), Text(4, 252));
+  EXPECT_EQ(build["BuildingLbl"].Utf8(), Text(4, 79));
+  EXPECT_EQ(build["TELU_Label1"].Utf8(), "5 " + Text(4, 254));
+  EXPECT_EQ(build["GoldLbl"].Utf8(), "7000");
   EXPECT_TRUE(build["CancelAniBtn"].visible);
+  EXPECT_EQ(build["CancelAniBtn"].Utf8(), Text(4, 255));
   EXPECT_EQ(main["WarBuilding"].art, "seat.site");
-  // While it goes up, the other buttons show nothing and a second order closes the screen.
+  for (const auto& [left, shown] : {std::pair{Byte{1}, "1 " + Text(4, 253)}, std::pair{Byte{0}, "0 " + Text(4, 254)}}) {
+    s.BuildSeasonsLeft = left;
+    build.Activate();
+    EXPECT_EQ(build["TELU_Label1"].Utf8(), shown);
+  }
+  // While it goes up, the other buttons leave it shown and a second order closes the screen.
   Send(build, "StablesBtn");
-  EXPECT_EQ(build["GoldLbl"].Utf8(), "");
+  EXPECT_EQ(build["BuildingLbl"].Utf8(), Text(4, 79));
   EXPECT_EQ(build.Chosen(), 0);
 
   Send(build, "CancelAniBtn");
@@ -346,7 +357,7 @@ TEST_F(Construction, TheSeatShowsItsLevelOrItsConstructionSite) {
   EXPECT_EQ(opened.back(), "BuildingFrm");
   ui::Form& site = *t.game.Screen("BuildingFrm");
   EXPECT_EQ(site["BuildingNameLbl"].Utf8(), Text(4, 80));
-  EXPECT_EQ(site["SeasonLbl"].Utf8(), "8");
+  EXPECT_EQ(site["SeasonLbl"].Utf8(), "8 " + Text(4, 254));
   EXPECT_EQ(site["StoneLbl"].Utf8(), "6000");
 }
 

@@ -264,6 +264,8 @@ TEST_F(Menu, LeavingIsConfirmedFirst) {
     loop.Then("MenuFrm", [&](ui::Form& menu) { EXPECT_EQ(Click(menu, c.entry), ui::Refusal::None); });
     loop.Then("MainScreenExit", [&](ui::Form& exit) {
       EXPECT_EQ(exit["ExitLbl"].Utf8(), Text(1, c.question));
+      EXPECT_EQ(exit["OkAniBtn"].Utf8(), Text(4, 138));
+      EXPECT_EQ(exit["CancelAniBtn"].Utf8(), Text(3, 14));
       EXPECT_EQ(Click(exit, c.answer), ui::Refusal::None);
     });
     game.ShowModal(ScreenId::Menu);

@@ -102,6 +102,15 @@ struct Messages : ::testing::Test {
     }
     return shown;
   }
+  static std::vector<std::string> Items(const ui::Control& list) {
+    std::vector<std::string> items;
+    ui::Control scratch("", ui::Kind::Label, {});
+    for (const auto& item : list.items) {
+      scratch.SetText(item);
+      items.push_back(scratch.Utf8());
+    }
+    return items;
+  }
   std::string LastSound() const {
     return t.services.played.empty() ? "" : fs::path(t.services.played.back().second).filename().string();
   }
@@ -126,6 +135,10 @@ TEST_F(Messages, TheScreenShowsItsCaptionsTheCountersAndTheOldestEntries) {
   EXPECT_EQ(screen["NewsCountLbl"].Utf8(), "( 1 )");
   EXPECT_EQ(Shown(screen, kCountyAffairs), std::vector<std::string>{Text(1, 64)});
   EXPECT_EQ(Shown(screen, kRealmNews), std::vector<std::string>{Text(1, 88)});
+  // Each list shows all its entries, oldest first, the one being read marked.
+  EXPECT_EQ(Items(screen["AffairsList"]), (std::vector<std::string>{Text(1, 64), Text(1, 67), Text(1, 69)}));
+  EXPECT_EQ(Items(screen["NewsList"]), std::vector<std::string>{Text(1, 88)});
+  EXPECT_EQ(screen["AffairsList"].value, 0);
 }
 
 TEST_F(Messages, PagingNeverLeavesTheEntriesOfTheList) {
@@ -151,7 +164,16 @@ TEST_F(Messages, PagingNeverLeavesTheEntriesOfTheList) {
     for (int i = 0; i < c.times; ++i) ASSERT_EQ(Click(screen, c.button), ui::Refusal::None);
     EXPECT_EQ(screen.CurrentEntry(kCountyAffairs), c.current) << c.button << " x" << c.times;
     EXPECT_EQ(Shown(screen, kCountyAffairs), std::vector<std::string>{Text(1, c.shownEntry)});
+    // The mark in the whole list follows the entry read.
+    EXPECT_EQ(screen["AffairsList"].value, c.current - 1);
     EXPECT_EQ(screen.CurrentEntry(kRealmNews), 1);
+  }
+  EXPECT_EQ(screen["AffairsList"].items.size(), 8u);
+  // Choosing an entry in the list reads it; a row past the list changes nothing.
+  for (const auto& [row, current] : {std::pair{6, 7}, std::pair{8, 7}, std::pair{-1, 7}, std::pair{0, 1}}) {
+    ASSERT_EQ(screen.Dispatch(Ev(ui::EventKind::Select, "AffairsList", row)), ui::Refusal::None);
+    EXPECT_EQ(screen.CurrentEntry(kCountyAffairs), current) << row;
+    EXPECT_EQ(screen["AffairsList"].value, current - 1);
   }
   // Opening the screen again starts with the oldest entry.
   screen.Activate();
@@ -163,6 +185,8 @@ TEST_F(Messages, AnEmptyListShowsNothingAndItsArrowsDoNothing) {
   for (const char* button : {"NewsUpBtn", "NewsDownBtn", "NewsUpBtn"}) ASSERT_EQ(Click(screen, button), ui::Refusal::None);
   EXPECT_EQ(screen.CurrentEntry(kRealmNews), 1);
   EXPECT_TRUE(Shown(screen, kRealmNews).empty());
+  EXPECT_TRUE(screen["NewsList"].items.empty());
+  EXPECT_EQ(screen["NewsList"].value, -1);
   EXPECT_EQ(screen["NewsCountLbl"].Utf8(), "( 0 )");
 }
 
@@ -195,6 +219,9 @@ TEST_F(Messages, CallersMayChooseTheButtons) {
     loop.Then("MsgFrm", [&](ui::Form& f) {
       EXPECT_EQ(f["OkAniBtn"].visible, c.ok);
       EXPECT_EQ(f["NoAniBtn"].visible, c.no);
+      if (c.ok) {
+        EXPECT_EQ(f["OkAniBtn"].Utf8(), c.no ? Text(4, 138) : Text(3, 13));
+      }
       EXPECT_EQ(Click(f, c.ok ? "NoAniBtn" : "OkAniBtn"), c.no && c.ok ? ui::Refusal::None : ui::Refusal::Hidden);
     });
     ShowMessageBox(game, 0, 131, c.buttons);
@@ -204,7 +231,7 @@ TEST_F(Messages, CallersMayChooseTheButtons) {
   ShowMessageBox(game, 0, 126);
 }
 
-// Every mode of the box on one small county: the buttons it offers, the sound
+// Every mode of the box on one small county: the buttons it offers and their captions, the sound
 // it opens with, and what OK and No each do. A button the mode does not offer
 // cannot be clicked; the box then closes unanswered and nothing happens.
 TEST_F(Messages, EveryModeOffersItsButtonsAndActsOnTheAnswer) {
@@ -286,7 +313,8 @@ TEST_F(Messages, EveryModeOffersItsButtonsAndActsOnTheAnswer) {
         EXPECT_EQ(f["NoAniBtn"].visible, c.no);
         // A lone OK takes the corner where No stands beside it.
         EXPECT_EQ(f["OkAniBtn"].rect.x == f["NoAniBtn"].rect.x, !c.no);
-        EXPECT_EQ(f["OkAniBtn"].Utf8(), Text(3, 13));
+        // A question reads Yes and No; news only OK.
+        EXPECT_EQ(f["OkAniBtn"].Utf8(), c.no ? Text(4, 138) : Text(3, 13));
         EXPECT_EQ(f["NoAniBtn"].Utf8(), Text(3, 14));
         EXPECT_EQ(LastSound(), c.sound);
         refusal = Click(f, ok ? "OkAniBtn" : "NoAniBtn");

@@ -21,6 +21,19 @@ inline constexpr int kBurnHappiness = -22;
 inline constexpr int kSpareHappiness = 12;
 inline constexpr int kRefuseHappiness = -10;
 
+// What one answer changes: gold and stores by their amounts, ratings by their
+// points. The screen shows it with the question, and the answer applies it.
+struct ChurchAnswer {
+  std::int64_t gold = 0;
+  Integer happiness = 0, religion = 0, nobility = 0;
+  Long crops = 0, meat = 0;
+  bool operator==(const ChurchAnswer&) const = default;
+};
+// Paying (yes) or refusing (no) the tithe the church demands now.
+ChurchAnswer TitheAnswer(const GameState& state, bool pay);
+// Burning (yes) or sparing (no) the heretic.
+ChurchAnswer StakeAnswer(bool burn);
+
 // The four answers. Each changes the lord's standing with the church and his
 // people and posts its message to the county's affairs. A tithe the treasury
 // cannot pay changes nothing and returns false.

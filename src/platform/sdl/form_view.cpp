@@ -66,6 +66,24 @@ void Lozenge(ImDrawList& list, ImVec2 centre, float radius, ImU32 colour) {
                      Offset(centre, -radius, 0), colour);
 }
 
+// A list row keeps its writing size: a text too long for the row is cut at a
+// whole character and ends in "...", so that the row reads as a summary.
+std::string FitRow(ImFont* font, float size, const std::string& text, float width) {
+  const auto wide = [&](std::string_view t) { return font->CalcTextSizeA(size, 1e9f, 0, t.data(), t.data() + t.size()).x; };
+  if (!font || wide(text) <= width) return text;
+  std::string cut = text;
+  while (!cut.empty()) {
+    // Drop one UTF-8 character, continuation bytes first.
+    do cut.pop_back();
+    while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0x80);
+    std::string shown = cut;
+    while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+    shown += "...";
+    if (wide(shown) <= width) return shown;
+  }
+  return "...";
+}
+
 }  // namespace
 
 FormView::Box FormView::ScreenBox(const Placement& at, const ui::Rect& r) const {
@@ -522,9 +540,12 @@ void FormView::DrawListBox(ImDrawList& list, const ui::Form& form, const ui::Con
     } else if (i == hoverRow && c.enabled) {
       list.AddRectFilled(a, b, theme::kRowHover, 2 * scale);
     }
-    const std::string item = CodesToUtf8(c.items[static_cast<std::size_t>(i)]);
-    Caption(list, item, i == c.value ? Face::Bold : Face::Regular, {{a.x + 7 * scale, a.y}, {b.x - 2 * scale, b.y}},
-            pixels, std::round(9 * scale), InkFor(c.tone, c.enabled, false), false, false, false);
+    const Face face = i == c.value ? Face::Bold : Face::Regular;
+    const Box row{{a.x + 7 * scale, a.y}, {b.x - 2 * scale, b.y}};
+    ImFont* font = fonts_->Pick(face, pixels);
+    const std::string item = FitRow(font, pixels,
+                                    CodesToUtf8(c.items[static_cast<std::size_t>(i)]), row.Width());
+    Caption(list, item, face, row, pixels, std::round(9 * scale), InkFor(c.tone, c.enabled, false), false, false, false);
   }
   if (scrolls) {
     // A slim runner shows where the visible entries stand in the list.

@@ -1,5 +1,6 @@
 #include "screens/economy/church_screen.hpp"
 
+#include <string>
 
 #include "core/messages.hpp"
 #include "economy/people.hpp"
@@ -21,15 +22,42 @@ constexpr int kTooLittle = 17;      // 4:17
 constexpr int kYes = 138;           // 4:138
 constexpr int kNo = 139;            // 4:139
 constexpr int kClose = 86;          // 3:86
-
+// The words of an answer's effects: gold, happiness, religion, nobility, crops, meat.
+constexpr int kGoldWord = 256, kHappinessWord = 257, kReligionWord = 258;  // 4:256..4:258
+constexpr int kNobilityWord = 259, kCropsWord = 260, kMeatWord = 261;      // 4:259..4:261
 
 constexpr const char* kTitheButtons[] = {"TaxOkAniBtn", "TaxNoAniBtn"};
 constexpr const char* kStakeButtons[] = {"StakeOkAniBtn", "StakeNoAniBtn"};
 
 
+// "+3", "-120": a change as the answers' lines write it.
+std::u16string Signed(std::int64_t change) {
+  const std::string digits = (change > 0 ? "+" : "") + std::to_string(change);
+  return {digits.begin(), digits.end()};
+}
+
+// "Yes: gold -120, religion +3, nobility +1": the answer's caption, then each
+// thing it changes with its change; what it leaves alone is not named.
+std::u16string AnswerLine(const Game& game, int answer, const ChurchAnswer& a) {
+  std::u16string line = TextOf(game, 4, answer) + u":";
+  const char16_t* between = u" ";
+  const auto add = [&](int word, std::int64_t change) {
+    if (change == 0) return;
+    line += between + TextOf(game, 4, word) + u" " + Signed(change);
+    between = u", ";
+  };
+  add(kGoldWord, a.gold);
+  add(kCropsWord, a.crops);
+  add(kMeatWord, a.meat);
+  add(kHappinessWord, a.happiness);
+  add(kReligionWord, a.religion);
+  add(kNobilityWord, a.nobility);
+  return line;
+}
+
 }  // namespace
 
-ReligionFrm::ReligionFrm(Game& game) : Form("ReligionFrm", 560, 380), game_(game) {
+ReligionFrm::ReligionFrm(Game& game) : Form("ReligionFrm", 560, 440), game_(game) {
   art = "parchment";
   Add("TitleLbl", Kind::Label, {24, 14, 512, 34});
   Add("QuestionLbl", Kind::Label, {24, 60, 512, 100});
@@ -37,13 +65,16 @@ ReligionFrm::ReligionFrm(Game& game) : Form("ReligionFrm", 560, 380), game_(game
   Add("ChurchDemandLbl", Kind::Label, {336, 176, 200, 28}).art = "icon.gold";
   Add("EffectCaptionLbl", Kind::Label, {24, 212, 300, 28});
   Add("HappinessLbl", Kind::Label, {336, 212, 200, 28}).art = "icon.happiness";
-  Add("Helper", Kind::Label, {24, 262, 512, 26});
+  // What each answer costs or brings, one line each.
+  Add("YesEffectLbl", Kind::Label, {24, 250, 512, 26});
+  Add("NoEffectLbl", Kind::Label, {24, 280, 512, 26});
+  Add("Helper", Kind::Label, {24, 322, 512, 26});
   // The tithe's two answers and the stake's share their places.
   for (const char* const* buttons : {kTitheButtons, kStakeButtons}) {
-    Add(buttons[0], Kind::Button, {286, 316, 120, 38});
-    Add(buttons[1], Kind::Button, {416, 316, 120, 38});
+    Add(buttons[0], Kind::Button, {286, 376, 120, 38});
+    Add(buttons[1], Kind::Button, {416, 376, 120, 38});
   }
-  Add("OkAniBtn", Kind::Button, {416, 316, 120, 38});
+  Add("OkAniBtn", Kind::Button, {416, 376, 120, 38});
   On("TaxOkAniBtn", EventKind::Click, [this](const ui::Event&) { PayTithe(); });
   On("TaxNoAniBtn", EventKind::Click, [this](const ui::Event&) { RefuseTithe(); });
   On("StakeOkAniBtn", EventKind::Click, [this](const ui::Event&) { Burn(); });
@@ -78,6 +109,16 @@ void ReligionFrm::Activate() {
   Control& effect = (*this)["HappinessLbl"];
   if (stake) effect.SetPlain(ChangeFigure(kBurnHappiness));
   else effect.ClearText();
+
+  Control& yes = (*this)["YesEffectLbl"];
+  Control& no = (*this)["NoEffectLbl"];
+  if (tithe || stake) {
+    yes.SetText(AnswerLine(game_, kYes, tithe ? TitheAnswer(game_.state, true) : StakeAnswer(true)));
+    no.SetText(AnswerLine(game_, kNo, tithe ? TitheAnswer(game_.state, false) : StakeAnswer(false)));
+  } else {
+    yes.ClearText();
+    no.ClearText();
+  }
 
   for (const char* button : kTitheButtons) (*this)[button].visible = tithe;
   for (const char* button : kStakeButtons) (*this)[button].visible = stake;

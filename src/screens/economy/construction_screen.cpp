@@ -26,6 +26,15 @@ constexpr int kFirstArmyName = 112;    // 4:112..4:114
 constexpr int kCompleted = 72;         // 1:72 a building is complete
 constexpr int kThievesShare = 81;      // 1:81
 constexpr int kThievesGone = 82;       // 1:82
+constexpr int kSeason = 250, kSeasons = 251;          // 4:250, 4:251 a building's time
+constexpr int kBeingBuilt = 252;                      // 4:252 heading over the building under way
+constexpr int kSeasonLeft = 253, kSeasonsLeft = 254;  // 4:253, 4:254
+constexpr int kCancelBuilding = 255;                  // 4:255
+
+// The place of the screen's word on the construction: the longer "nothing is
+// being built", or the heading over the building under way.
+constexpr ui::Rect kLabel4Alone{424, 56, 192, 80};
+constexpr ui::Rect kLabel4Heading{424, 112, 192, 26};
 
 // The tutorial's steps at which these screens are opened: construction, then
 // the seat's site once a level of it is ordered, and much later the castle.
@@ -71,6 +80,13 @@ const std::array<Integer, 4>& CostsOf(const BalanceTables& t, int building) {
 bool IsBuilding(int building) { return building >= 1 && building <= kBuildings; }
 
 void RefreshSeatPicture(Game& game) { game.MapChanged(); }
+
+// "1 season", "4 seasons": a count of seasons and the word that goes with it,
+// the one for a single season or the one for several.
+std::u16string SeasonsText(const Game& game, long long seasons, int one, int several) {
+  const std::string digits = std::to_string(seasons);
+  return std::u16string(digits.begin(), digits.end()) + u" " + TextOf(game, 4, seasons == 1 ? one : several);
+}
 
 }  // namespace
 
@@ -165,7 +181,7 @@ BuildFrm::BuildFrm(Game& game) : Form("BuildFrm", 640, 500), game_(game) {
   Control& arrow = Add("ArrowImg", Kind::Image, {0, 0, 20, 24});
   arrow.art = "icon.arrow";
   arrow.visible = false;
-  Add("Label4", Kind::Label, {424, 56, 192, 80});
+  Add("Label4", Kind::Label, kLabel4Alone);
   Add("BuildingLbl", Kind::Label, {424, 140, 192, 26});
   Add("TELU_Label1", Kind::Label, {424, 168, 192, 24});
   int y = 200;
@@ -178,7 +194,9 @@ BuildFrm::BuildFrm(Game& game) : Form("BuildFrm", 640, 500), game_(game) {
   Add("Helper", Kind::Label, {24, 290, 592, 120});
   Control& ok = Add("OkAniBtn", Kind::Button, {24, 440, 150, 36});
   ShowText(game, ok, 5, kBuildCaption);
-  Add("CancelAniBtn", Kind::Button, {190, 440, 150, 36}).art = "button.cancel";
+  Control& cancel = Add("CancelAniBtn", Kind::Button, {190, 440, 200, 36});
+  cancel.art = "button.cancel";
+  ShowText(game, cancel, 4, kCancelBuilding);
   ShowText(game, Add("Noanibtn", Kind::Button, {466, 440, 150, 36}), 3, kClose);
   On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { Ok(); });
   On("CancelAniBtn", EventKind::Click, [this](const ui::Event&) { Cancel(); });
@@ -198,16 +216,26 @@ void BuildFrm::Activate() {
   chosen_ = 0;
   const bool building = s.BuildSeasonsLeft != kNone;
   Control& arrow = (*this)["ArrowImg"];
+  // The heading over the building under way stands just above its name.
+  (*this)["Label4"].rect = building ? kLabel4Heading : kLabel4Alone;
   if (!building) {
     ShowText(game_, (*this)["Label4"], 4, kNothingBuilt);
     arrow.visible = false;
   } else {
-    (*this)["Label4"].ClearText();
+    // The building under way: its name, the seasons it still needs, and what
+    // it cost, which a cancel pays back.
+    ShowText(game_, (*this)["Label4"], 4, kBeingBuilt);
     ShowText(game_, (*this)["Helper"], 4, kUnderConstruction);
+    (*this)["TELU_Label1"].SetText(SeasonsText(game_, s.BuildSeasonsLeft, kSeasonLeft, kSeasonsLeft));
     arrow.visible = IsBuilding(s.BuildingInProgress);
     if (arrow.visible) {
       const ui::Rect at = (*this)[kBuildingButtons[static_cast<std::size_t>(s.BuildingInProgress - 1)]].rect;
       arrow.rect = {at.x - 22, at.y + 6, 20, 24};
+      const auto& cost = CostsOf(game_.session.Tables, s.BuildingInProgress);
+      ShowText(game_, (*this)["BuildingLbl"], 4, BuildingNameText(s.BuildingInProgress));
+      (*this)["GoldLbl"].SetNumber(cost[1]);
+      (*this)["WoodLbl"].SetNumber(cost[2]);
+      (*this)["StoneLbl"].SetNumber(cost[3]);
     }
   }
   (*this)["CancelAniBtn"].visible = building;
@@ -222,7 +250,7 @@ void BuildFrm::Activate() {
 }
 
 void BuildFrm::ChooseBuilding(int building) {
-  // While a building goes up, the others show nothing.
+  // While a building goes up, it stays shown and the others show nothing.
   if (game_.state.BuildSeasonsLeft != kNone) return;
   const auto& cost = CostsOf(game_.session.Tables, building);
   ShowText(game_, (*this)["Helper"], 1, 9 + building);
@@ -230,7 +258,7 @@ void BuildFrm::ChooseBuilding(int building) {
   (*this)["WoodLbl"].SetNumber(cost[2]);
   (*this)["StoneLbl"].SetNumber(cost[3]);
   ShowText(game_, (*this)["BuildingLbl"], 4, BuildingNameText(building));
-  (*this)["TELU_Label1"].SetPlain(" -- " + std::to_string(cost[0]));
+  (*this)["TELU_Label1"].SetText(SeasonsText(game_, cost[0], kSeason, kSeasons));
   chosen_ = building;
 }
 
@@ -357,7 +385,7 @@ void BuildingFrm::Activate() {
   (*this)["GoldLbl"].SetNumber(cost[1]);
   (*this)["WoodLbl"].SetNumber(cost[2]);
   (*this)["StoneLbl"].SetNumber(cost[3]);
-  (*this)["SeasonLbl"].SetNumber(s.BuildSeasonsLeft);
+  (*this)["SeasonLbl"].SetText(SeasonsText(game_, s.BuildSeasonsLeft, kSeasonLeft, kSeasonsLeft));
 }
 
 }  // namespace liege

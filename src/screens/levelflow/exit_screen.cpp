@@ -10,8 +10,9 @@ namespace {
 
 constexpr int kAskLeaveToTitle = 8;  // 1:8
 constexpr int kAskLeaveGame = 9;     // 1:9
-constexpr int kOkCaption = 13;       // 3:13
-constexpr int kCancelCaption = 15;   // 3:15
+// The exit asks a question, answered Yes or No.
+constexpr int kYesCaption = 138;     // 4:138
+constexpr int kNoCaption = 14;       // 3:14
 
 
 }  // namespace
@@ -27,8 +28,8 @@ MainScreenExit::MainScreenExit(Game& game) : ui::Form("MainScreenExit", 420, 220
 
 void MainScreenExit::Load() {
   ShowText(game_, (*this)["ExitLbl"], 1, game_.session.MsgMode == kMsgLeaveToTitle ? kAskLeaveToTitle : kAskLeaveGame);
-  ShowText(game_, (*this)["OkAniBtn"], 3, kOkCaption);
-  ShowText(game_, (*this)["CancelAniBtn"], 3, kCancelCaption);
+  ShowText(game_, (*this)["OkAniBtn"], 4, kYesCaption);
+  ShowText(game_, (*this)["CancelAniBtn"], 3, kNoCaption);
 }
 
 // Leaving to the title starts the splash and the menu program, which do not

@@ -22,6 +22,7 @@ constexpr int kAffairsTitle = 148;  // 4:148 the county's own affairs (list 2)
 constexpr int kNewsTitle = 149;     // 4:149 the news of the realm (list 1)
 constexpr int kOkCaption = 13;      // 3:13
 constexpr int kNoCaption = 14;      // 3:14
+constexpr int kYes = 138;           // 4:138, a question's first answer
 
 // The places of the box's two buttons, side by side in its lower right corner.
 constexpr int kFirstButtonX = 300, kLastButtonX = 410;
@@ -46,21 +47,22 @@ void ShowMessageBox(Game& game, int mode, int entry, bool showNo) {
 // ---------------------------------------------------------------------------
 // The message screen
 
-MessagesFrm::MessagesFrm(Game& game) : ui::Form("MessagesFrm", 640, 480), game_(game) {
+MessagesFrm::MessagesFrm(Game& game) : ui::Form("MessagesFrm", 640, 560), game_(game) {
   art = "parchment";
   Add("TitleLbl", Kind::Label, {40, 16, 560, 32});
   AddList(kCountyAffairs, 40);
   AddList(kRealmNews, 340);
-  Add("BrowseLbl", Kind::Label, {40, 360, 560, 24});
-  Add("MsgOption", Kind::CheckBox, {40, 396, 400, 24});
-  Add("OkAniBtn", Kind::Button, {520, 420, 80, 40});
+  Add("BrowseLbl", Kind::Label, {40, 456, 560, 24});
+  Add("MsgOption", Kind::CheckBox, {40, 490, 400, 24});
+  Add("OkAniBtn", Kind::Button, {520, 500, 80, 40});
 
   On("MsgOption", EventKind::Check, [this](const ui::Event& e) { MsgOption_Check(e); });
   On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { Close(); });
 }
 
-// A list's panel: its title, the counter, one reading place shared by its
-// eight labels, and the arrows. List 1 uses `MsgLbl0`..`MsgLbl7` and the
+// A list's panel: its title, the counter, the whole list with the entry being
+// read marked (`NewsList`, `AffairsList`), the reading place below it shared by
+// its eight labels, and the arrows. List 1 uses `MsgLbl0`..`MsgLbl7` and the
 // `News...` controls, list 2 `MsgLbl2_0`..`MsgLbl2_7` and the `Affairs...` ones.
 void MessagesFrm::AddList(int list, int x) {
   const std::string panel = list == kRealmNews ? "News" : "Affairs";
@@ -68,16 +70,20 @@ void MessagesFrm::AddList(int list, int x) {
   Add(panel + "TitleLbl", Kind::Label, {x, 64, 260, 28});
   Add(panel + "EntriesLbl", Kind::Label, {x, 96, 180, 24});
   Add(panel + "CountLbl", Kind::Label, {x + 190, 96, 70, 24});
+  // Room for all eight entries, one row each.
+  Add(panel + "List", Kind::ListBox, {x, 126, 260, 166}).value = -1;
   for (int i = 0; i < kMessagesPerList; ++i) {
-    ui::Control& label = Add(labels + std::to_string(i), Kind::Label, {x, 128, 260, 176});
+    ui::Control& label = Add(labels + std::to_string(i), Kind::Label, {x, 300, 260, 100});
     label.visible = false;
   }
-  ui::Control& up = Add(panel + "UpBtn", Kind::Button, {x + 180, 312, 36, 36});
+  ui::Control& up = Add(panel + "UpBtn", Kind::Button, {x + 180, 408, 36, 36});
   up.art = "arrow.up";
-  ui::Control& down = Add(panel + "DownBtn", Kind::Button, {x + 224, 312, 36, 36});
+  ui::Control& down = Add(panel + "DownBtn", Kind::Button, {x + 224, 408, 36, 36});
   down.art = "arrow.down";
   On(panel + "UpBtn", EventKind::Click, [this, list](const ui::Event&) { Page(list, +1); });
   On(panel + "DownBtn", EventKind::Click, [this, list](const ui::Event&) { Page(list, -1); });
+  // Choosing an entry of the list reads it.
+  On(panel + "List", EventKind::Select, [this, list](const ui::Event& e) { Read(list, e.index + 1); });
 }
 
 void MessagesFrm::Activate() {
@@ -96,10 +102,16 @@ void MessagesFrm::Activate() {
     const int count = lists.counts[index];
     (*this)[list == kRealmNews ? "NewsCountLbl" : "AffairsCountLbl"].SetPlain("( " + std::to_string(count) + " )");
     const std::string labels = list == kRealmNews ? "MsgLbl" : "MsgLbl2_";
+    ui::Control& whole = (*this)[list == kRealmNews ? "NewsList" : "AffairsList"];
+    whole.items.clear();
     for (int i = 0; i < kMessagesPerList; ++i) {
       ui::Control& label = (*this)[labels + std::to_string(i)];
-      if (i < count) ShowText(game_, label, 1, lists.entries[index][static_cast<std::size_t>(i)]);
-      else label.ClearText();
+      if (i < count) {
+        ShowText(game_, label, 1, lists.entries[index][static_cast<std::size_t>(i)]);
+        whole.items.push_back(label.text);
+      } else {
+        label.ClearText();
+      }
     }
     current_[index] = 1;
     ShowCurrent(list);
@@ -118,12 +130,20 @@ void MessagesFrm::Page(int list, int step) {
   ShowCurrent(list);
 }
 
+void MessagesFrm::Read(int list, int entry) {
+  const auto index = static_cast<std::size_t>(list - 1);
+  if (entry >= 1 && entry <= game_.session.Messages.counts[index]) current_[index] = entry;
+  ShowCurrent(list);
+}
+
 void MessagesFrm::ShowCurrent(int list) {
   const auto index = static_cast<std::size_t>(list - 1);
   const int count = game_.session.Messages.counts[index];
   const std::string labels = list == kRealmNews ? "MsgLbl" : "MsgLbl2_";
-  for (int i = 0; i < kMessagesPerList; ++i)
-    (*this)[labels + std::to_string(i)].visible = i == current_[index] - 1 && i < count;
+  const int current = current_[index] - 1;
+  for (int i = 0; i < kMessagesPerList; ++i) (*this)[labels + std::to_string(i)].visible = i == current && i < count;
+  // The list marks the entry being read; an empty list marks none.
+  (*this)[list == kRealmNews ? "NewsList" : "AffairsList"].value = current < count ? current : -1;
 }
 
 void MessagesFrm::MsgOption_Check(const ui::Event& event) {
@@ -151,7 +171,9 @@ void MsgFrm::Load() {
   offered_.reset();
   ui::Control& ok = (*this)["OkAniBtn"];
   ui::Control& no = (*this)["NoAniBtn"];
-  ShowText(game_, ok, 3, kOkCaption);
+  // A question is answered Yes or No; news is only acknowledged with OK.
+  if (buttons == MsgButtons::OkAndNo) ShowText(game_, ok, 4, kYes);
+  else ShowText(game_, ok, 3, kOkCaption);
   ShowText(game_, no, 3, kNoCaption);
   ok.visible = buttons != MsgButtons::NoOnly;
   no.visible = buttons != MsgButtons::OkOnly;

@@ -1,7 +1,7 @@
 // The two ways events reach the player: the message screen (`MessagesFrm`),
-// which pages through the two lists of the turn's news one entry at a time, and
+// which shows the two lists of the turn's news and reads one entry of each, and
 // the message box (`MsgFrm`), which shows one text of table 1 with a picture and
-// answers OK or No by `MsgMode`.
+// answers Yes or No to a question, or OK alone to news, by `MsgMode`.
 #pragma once
 
 #include <array>
@@ -14,7 +14,7 @@
 
 namespace liege {
 
-// What a mode offers by itself: OK and No for a question (an offer, a declaration
+// What a mode offers by itself: OK (read Yes) and No for a question (an offer, a declaration
 // of war, an attack), OK alone for news and finds.
 MsgButtons DefaultButtons(int mode);
 
@@ -28,12 +28,13 @@ void ShowMessageBox(Game& game, int mode, int entry, MsgButtons buttons);
 void ShowMessageBox(Game& game, int mode, int entry, bool showNo);
 
 // The message screen: the county's affairs (list 2) on the left, the news of
-// the realm (list 1) on the right, each read one entry at a time.
+// the realm (list 1) on the right. Each shows its whole list with the entry
+// being read marked, and that entry in full below it.
 class MessagesFrm final : public ui::Form {
  public:
   explicit MessagesFrm(Game& game);
 
-  // Captions, the two counters, the first entry of each list and the box of
+  // Captions, the two counters, both lists with their first entry read, and the box of
   // "show after every turn".
   void Activate() override;
 
@@ -43,6 +44,8 @@ class MessagesFrm final : public ui::Form {
  private:
   void AddList(int list, int x);
   void Page(int list, int step);
+  // Reads entry 1.. of a list; an entry the list does not hold changes nothing.
+  void Read(int list, int entry);
   void ShowCurrent(int list);
   void MsgOption_Check(const ui::Event& event);
 
