@@ -125,12 +125,12 @@ TEST(Timers, GameTimeFiresDueTimersInOrderAndWaitIsBounded) {
 
 TEST(Keys, NamesTheConsoleUses) {
   for (const char* name : {"F2", "F12", "Enter", "Ctrl+Enter", "Esc", "Insert", "Up", "KP_Add", "KP_Subtract",
-                           "KP_Divide", "A", "Z", "0", "9"}) {
+                           "KP_Divide", "A", "Z", "0", "9", "Tab", "Shift+Tab", "Ctrl+Shift+Tab", "Shift+Up"}) {
     const auto key = ParseKey(name);
     ASSERT_TRUE(key.has_value()) << name;
     EXPECT_EQ(KeyName(*key), name);
   }
-  for (const char* name : {"", "F1", "Ctrl+", "a", "AB", "Shift+A"}) EXPECT_FALSE(ParseKey(name).has_value()) << name;
+  for (const char* name : {"", "F1", "Ctrl+", "a", "AB", "Shift+", "Shift+Ctrl+Tab"}) EXPECT_FALSE(ParseKey(name).has_value()) << name;
 }
 
 }  // namespace

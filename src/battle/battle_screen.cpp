@@ -159,11 +159,11 @@ BattleFrm::BattleFrm(const BattleSetup& setup, const Fight& fight, ui::Timers& t
   for (const char* card : {"OutcomeFrm", "OutcomeLbl", "OwnDeadLbl", "EnemyDeadLbl", "ReturnLbl", "ContinueBtn"})
     (*this)[card].visible = false;
   OnKey([this](ui::KeyPress key, bool down) {
-    if (!down) return;
-    if (key.key == ui::Key::Enter || key.key == ui::Key::Esc) {
-      if (OutcomeShown()) Dispatch({EventKind::Click, "ContinueBtn", 0, {}});
-      else ResolveNow();
-    }
+    if (key.key != ui::Key::Enter && key.key != ui::Key::Esc) return false;
+    if (!down) return true;
+    if (OutcomeShown()) Dispatch({EventKind::Click, "ContinueBtn", 0, {}});
+    else ResolveNow();
+    return true;
   });
 
   if (!timers_.Find("BattleTimer")) timers_.Add("BattleTimer", kSpeeds[speed_], [this] { NextRound(); });

@@ -119,6 +119,7 @@ SplashFrm::SplashFrm(const TextTables& texts, ui::Timers& timers, std::string th
   On("CardImg", EventKind::Click, [this](const ui::Event&) { Finish(); });
   OnKey([this](ui::KeyPress, bool down) {
     if (down) Finish();
+    return true;
   });
   // Counted in short ticks: the window advances its timers by a quarter of a
   // second at most between two frames, so one long interval would run late.
@@ -221,10 +222,14 @@ TitleFrm::TitleFrm(const GameDir& dir, const TextTables& texts) : FrontEndFrm("T
 
   Add("HintLbl", Kind::Label, {112, 728, 800, 30}).centred = true;
   OnKey([this](ui::KeyPress key, bool down) {
-    if (!down || key.key != ui::Key::Esc) return;
+    if (key.key != ui::Key::Esc) return false;
+    if (!down) return true;
     if (page_ == Page::Main) Decide("");
     else ShowPage(Page::Main);
+    return true;
   });
+  // Enter stores the options while they are shown.
+  KeyButtons({"OkBtn"}, {});
   ShowPage(Page::Main);
 }
 
@@ -347,6 +352,7 @@ IntroFrm::IntroFrm(const TextTables& texts, Long level) : FrontEndFrm("IntroFrm"
   On("BeginBtn", EventKind::Click, [this](const ui::Event&) { Decide(kLevelProgram); });
   OnKey([this](ui::KeyPress key, bool down) {
     if (down && key.key == ui::Key::Enter) Decide(kLevelProgram);
+    return true;
   });
 }
 
@@ -379,6 +385,7 @@ OutroFrm::OutroFrm(const TextTables& texts, Long level)
   On("ContinueBtn", EventKind::Click, [this](const ui::Event&) { Decide(kMenuProgram); });
   OnKey([this](ui::KeyPress key, bool down) {
     if (down && (key.key == ui::Key::Enter || key.key == ui::Key::Esc)) Decide(kMenuProgram);
+    return true;
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/text_codes.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -65,7 +66,10 @@ Refusal Form::Dispatch(const Event& event) {
   if (!control->visible) return Refusal::Hidden;
   if (!control->enabled) return Refusal::Disabled;
   if (event.kind == EventKind::Check) control->value = event.index != 0 ? 1 : 0;
-  if (event.kind == EventKind::Select) control->value = event.index;
+  if (event.kind == EventKind::Select) {
+    control->value = event.index;
+    if (control->GetKind() == Kind::ListBox) keyList_ = control->Name();
+  }
   if (event.kind == EventKind::Type) {
     // The typed text arrives as UTF-8; the control keeps 16-bit codes.
     control->text = Utf8ToCodes(event.text);
@@ -81,11 +85,76 @@ Refusal Form::Dispatch(const Event& event) {
   return Refusal::None;
 }
 
+void Form::KeyPresses(KeyPress key, std::vector<std::string> buttons) {
+  for (auto& [bound, names] : keyButtons_) {
+    if (bound == key) {
+      names = std::move(buttons);
+      return;
+    }
+  }
+  keyButtons_.emplace_back(key, std::move(buttons));
+}
+
+void Form::KeyButtons(std::vector<std::string> enter, std::vector<std::string> esc) {
+  KeyPresses({Key::Enter}, std::move(enter));
+  KeyPresses({Key::Esc}, std::move(esc));
+}
+
+std::string Form::ButtonForKey(KeyPress key) const {
+  for (const auto& [bound, names] : keyButtons_) {
+    if (bound != key) continue;
+    for (const std::string& name : names) {
+      const Control* button = Find(name);
+      if (button && button->visible && button->enabled) return name;
+    }
+  }
+  return {};
+}
+
+Control* Form::KeyList() {
+  const auto usable = [](const Control* c) {
+    return c && c->GetKind() == Kind::ListBox && c->visible && c->enabled && !c->items.empty();
+  };
+  if (Control* chosen = Find(keyList_); usable(chosen)) return chosen;
+  for (auto& control : controls_)
+    if (usable(control.get())) return control.get();
+  return nullptr;
+}
+
+namespace {
+
+// The step a key takes in a list: -1 the entry before, +1 the one after, 0 none.
+int ListStep(KeyPress press) {
+  if (press.ctrl) return 0;
+  switch (press.key) {
+    case Key::Up: return press.shift ? 0 : -1;
+    case Key::Down: return press.shift ? 0 : 1;
+    case Key::Tab: return press.shift ? -1 : 1;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
 Refusal Form::DispatchKey(KeyPress key, bool down) {
   if (!enabled) return Refusal::FormDisabled;
-  if (!keyHandler_) return Refusal::NoHandler;
-  keyHandler_(key, down);
-  return Refusal::None;
+  if (keyHandler_ && keyHandler_(key, down)) return Refusal::None;
+  const int step = ListStep(key);
+  if (Control* list = step != 0 ? KeyList() : nullptr) {
+    if (!down) return Refusal::None;
+    // From no entry the first key chooses the first; the ends stay put.
+    const int last = static_cast<int>(list->items.size()) - 1;
+    const int now = list->value;
+    const int next = now < 0 || now > last ? 0 : std::clamp(now + step, 0, last);
+    if (next == now) return Refusal::None;
+    return Dispatch({EventKind::Select, list->Name(), next, {}});
+  }
+  const std::string button = ButtonForKey(key);
+  if (button.empty()) return Refusal::NoHandler;
+  // Buttons act when the key comes up, so that its release never reaches the
+  // screen below once this one has closed.
+  if (down) return Refusal::None;
+  return Dispatch({EventKind::Click, button, 0, {}});
 }
 
 }  // namespace liege::ui

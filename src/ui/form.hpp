@@ -112,13 +112,29 @@ class Form {
   using Handler = std::function<void(const Event&)>;
   void On(std::string_view control, EventKind kind, Handler handler);
   bool Handles(std::string_view control, EventKind kind) const;
-  // Key handlers get the key and whether it went down (true) or up (false).
-  using KeyHandler = std::function<void(KeyPress, bool down)>;
+  // Key handlers get the key and whether it went down (true) or up (false),
+  // and say whether they took it; a key left alone goes to the screen's key
+  // buttons and lists below.
+  using KeyHandler = std::function<bool(KeyPress, bool down)>;
   void OnKey(KeyHandler handler) { keyHandler_ = std::move(handler); }
+
+  // The buttons a key presses when it comes up: the first of them that is shown
+  // and enabled. Every screen gives Enter its default button (OK, Build, Yes)
+  // and Esc its No, cancel or close button.
+  void KeyPresses(KeyPress key, std::vector<std::string> buttons);
+  void KeyButtons(std::vector<std::string> enter, std::vector<std::string> esc);
+  // The button the key would press now; empty for none.
+  std::string ButtonForKey(KeyPress key) const;
+  // The list the arrows and Tab move in: the one last chosen in, else the first
+  // shown, enabled list with entries; none for a screen without one.
+  Control* KeyList();
 
   // Runs the handler of a visible, enabled control. A check box takes its new
   // tick and a text box its text before the handler runs.
   Refusal Dispatch(const Event& event);
+  // A key goes to the screen's own key handler first. Otherwise Up and Down
+  // (Shift+Tab and Tab too) choose the entry before or after in the key list
+  // when the key goes down, and a key with buttons presses one when it comes up.
   Refusal DispatchKey(KeyPress key, bool down);
 
   // A form that is not enabled takes no input (the main screen during the end of turn).
@@ -139,6 +155,8 @@ class Form {
   std::vector<std::unique_ptr<Control>> controls_;
   std::map<std::pair<std::string, EventKind>, Handler, std::less<>> handlers_;
   KeyHandler keyHandler_;
+  std::vector<std::pair<KeyPress, std::vector<std::string>>> keyButtons_;
+  std::string keyList_;
   bool closed_ = false;
 };
 

@@ -1,5 +1,5 @@
 // The keys the game listens to, by the names the console uses ("F6",
-// "Ctrl+Enter", "KP_Add", "Y", "2").
+// "Ctrl+Enter", "Shift+Tab", "KP_Add", "Y", "2").
 #pragma once
 
 #include <optional>
@@ -10,7 +10,7 @@ namespace liege::ui {
 
 enum class Key {
   F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-  Enter, Esc, Insert, Up, Down, Left, Right, KpAdd, KpSubtract, KpDivide,
+  Enter, Esc, Tab, Insert, Up, Down, Left, Right, KpAdd, KpSubtract, KpDivide,
   A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
   Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
 };
@@ -18,6 +18,7 @@ enum class Key {
 struct KeyPress {
   Key key = Key::Esc;
   bool ctrl = false;
+  bool shift = false;
   bool operator==(const KeyPress&) const = default;
 };
 

@@ -106,6 +106,7 @@ std::unique_ptr<ui::Form> MakeKitMain(Game& game) {
   f.OnKey([&game](ui::KeyPress key, bool down) {
     if (key.key == ui::Key::Esc && !down) game.session.EndProgram = true;
     if (key.key == ui::Key::M && !down) game.screens.ShowModal(*game.Screen("KitFrm"));
+    return true;
   });
   return form;
 }
@@ -137,9 +138,7 @@ std::unique_ptr<ui::Form> MakeKitModal(Game&) {
   ui::Form* self = form.get();
   f.On("OkBtn", ui::EventKind::Click, [self](const ui::Event&) { self->Close(); });
   f.On("CancelBtn", ui::EventKind::Click, [self](const ui::Event&) { self->Close(); });
-  f.OnKey([self](ui::KeyPress key, bool down) {
-    if (key.key == ui::Key::Esc && !down) self->Close();
-  });
+  f.KeyButtons({"OkBtn"}, {"CancelBtn"});
   return form;
 }
 

@@ -40,6 +40,7 @@ TEST(GameKey, KeysOfTheKeyboardAsTheGamesKeys) {
     bool known;
     Key key;
     bool ctrl;
+    bool shift = false;
   } cases[] = {
       {SDLK_F2, 0, true, Key::F2, false},
       {SDLK_F7, 0, true, Key::F7, false},
@@ -58,13 +59,14 @@ TEST(GameKey, KeysOfTheKeyboardAsTheGamesKeys) {
       {SDLK_KP_MINUS, 0, true, Key::KpSubtract, false},
       {SDLK_KP_DIVIDE, 0, true, Key::KpDivide, false},
       {SDLK_a, 0, true, Key::A, false},
-      {SDLK_p, KMOD_SHIFT, true, Key::P, false},
+      {SDLK_p, KMOD_SHIFT, true, Key::P, false, true},
       {SDLK_z, 0, true, Key::Z, false},
       {SDLK_0, 0, true, Key::Digit0, false},
       {SDLK_2, 0, true, Key::Digit2, false},
       {SDLK_9, 0, true, Key::Digit9, false},
       {SDLK_KP_2, 0, false, Key::Esc, false},  // only the digits of the top row
-      {SDLK_TAB, 0, false, Key::Esc, false},
+      {SDLK_TAB, 0, true, Key::Tab, false},
+      {SDLK_TAB, KMOD_RSHIFT, true, Key::Tab, false, true},
       {SDLK_SPACE, 0, false, Key::Esc, false},
   };
   for (const auto& c : cases) {
@@ -73,6 +75,7 @@ TEST(GameKey, KeysOfTheKeyboardAsTheGamesKeys) {
     if (!press) continue;
     EXPECT_EQ(press->key, c.key) << "key " << c.sdl;
     EXPECT_EQ(press->ctrl, c.ctrl) << "key " << c.sdl;
+    EXPECT_EQ(press->shift, c.shift) << "key " << c.sdl;
   }
 }
 
@@ -88,6 +91,7 @@ TEST(GameKey, TextBoxesKeepTheLettersForThemselves) {
   EXPECT_TRUE(TypingKey(ui::Key::P));
   EXPECT_TRUE(TypingKey(ui::Key::Digit1));
   EXPECT_TRUE(TypingKey(ui::Key::Left));
+  EXPECT_TRUE(TypingKey(ui::Key::Tab));
   EXPECT_FALSE(TypingKey(ui::Key::Enter));
   EXPECT_FALSE(TypingKey(ui::Key::Esc));
   EXPECT_FALSE(TypingKey(ui::Key::F6));

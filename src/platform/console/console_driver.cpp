@@ -409,7 +409,8 @@ Json ConsoleDriver::Key(std::string_view argument) {
   if (!form) return {{"error", "no screen is open"}};
   // A key is pressed and let go; the game listens to both.
   ui::Refusal refusal = form->DispatchKey(*key, true);
-  if (refusal == ui::Refusal::None && !form->Closed() && form == game_.screens.Top())
+  if ((refusal == ui::Refusal::None || refusal == ui::Refusal::NoHandler) && !form->Closed() &&
+      form == game_.screens.Top())
     refusal = form->DispatchKey(*key, false);
   if (refusal != ui::Refusal::None && refusal != ui::Refusal::NoHandler)
     return {{"error", ui::RefusalText(refusal)}};

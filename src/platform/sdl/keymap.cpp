@@ -6,6 +6,7 @@ std::optional<ui::KeyPress> GameKey(SDL_Keycode key, Uint16 modifiers) {
   using ui::Key;
   ui::KeyPress press;
   press.ctrl = (modifiers & KMOD_CTRL) != 0;
+  press.shift = (modifiers & KMOD_SHIFT) != 0;
   if (key >= SDLK_a && key <= SDLK_z) {
     press.key = static_cast<Key>(static_cast<int>(Key::A) + (key - SDLK_a));
     return press;
@@ -25,6 +26,9 @@ std::optional<ui::KeyPress> GameKey(SDL_Keycode key, Uint16 modifiers) {
       break;
     case SDLK_ESCAPE:
       press.key = Key::Esc;
+      break;
+    case SDLK_TAB:
+      press.key = Key::Tab;
       break;
     case SDLK_INSERT:
       press.key = Key::Insert;
@@ -66,6 +70,7 @@ bool TypingKey(ui::Key key) {
   if (k >= static_cast<int>(Key::A) && k <= static_cast<int>(Key::Digit9)) return true;
   switch (key) {
     case Key::Insert:
+    case Key::Tab:
     case Key::Up:
     case Key::Down:
     case Key::Left:

@@ -30,6 +30,7 @@ std::unique_ptr<ui::Form> MakeCountyOverview(Game& game) {
   }
   form->OnKey([&game](ui::KeyPress key, bool down) {
     if (key.key == ui::Key::Esc && !down) game.session.EndProgram = true;
+    return true;
   });
   return form;
 }
@@ -43,6 +44,7 @@ std::unique_ptr<ui::Form> MakeNotice(const std::string& message) {
   form->On("OkBtn", ui::EventKind::Click, [self](const ui::Event&) { self->Close(); });
   form->OnKey([self](ui::KeyPress key, bool down) {
     if (!down && (key.key == ui::Key::Enter || key.key == ui::Key::Esc)) self->Close();
+    return true;
   });
   return form;
 }

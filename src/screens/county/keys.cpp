@@ -3,6 +3,8 @@
 
 #include "core/msg_modes.hpp"
 #include "core/save_games.hpp"
+#include "core/waypoints.hpp"
+#include "screens/county/army_map.hpp"
 #include "screens/county/main_screen_parts.hpp"
 #include "screens/screen_support.hpp"
 
@@ -23,7 +25,11 @@ constexpr int kLoadFailed = 182;        // 5:182
 }  // namespace
 
 void Camp1Frm::BindKeys() {
-  Form::OnKey([this](ui::KeyPress key, bool down) { OnKey(key, down); });
+  // The main screen's keys are all its own.
+  Form::OnKey([this](ui::KeyPress key, bool down) {
+    OnKey(key, down);
+    return true;
+  });
 }
 
 void Camp1Frm::OnKey(ui::KeyPress press, bool down) {
@@ -66,12 +72,32 @@ void Camp1Frm::OnKey(ui::KeyPress press, bool down) {
     case Key::Digit3: if (game_.state.Rival2.Alive) OpenLeader(3); break;
     case Key::Enter: if (press.ctrl) command("EndTurnBtn"); break;  // Enter alone does nothing
     case Key::Esc:
+      if (CloseOpenMenus()) break;
       game_.session.MsgMode = kMsgLeaveGame;
       if (!game_.ShowModal(ScreenId::LeaveGame)) game_.session.MsgMode = 0;
       break;
     case Key::Insert: OpenScreen(ScreenId::Cheat); break;
     default: break;
   }
+}
+
+// Esc puts away what is open on the map first, as a click on the bare map
+// does: a field's use buttons, a village's or a windmill's, the panel of a
+// clicked site, the marks an army may walk to. Only with none of them open
+// does it ask to leave.
+bool Camp1Frm::CloseOpenMenus() {
+  bool open = false;
+  for (const char* name : {"Field1Pic", "Field2Pic", "Field3Pic", "Field4Pic", "Village1Pic", "Village2Pic", "SmallMenu"})
+    if (const Control* menu = Find(name); menu && menu->visible) open = true;
+  for (int waypoint : Waypoints())
+    if (WalkTargetShown(game_, waypoint)) open = true;
+  if (!open) return false;
+  CloseSmallMenus();
+  HideWalkTargets(game_);
+  game_.session.MapClickMode = kMapClickWalk;
+  (*this)["SmallMenu"].visible = false;
+  RefreshMap();
+  return true;
 }
 
 void Camp1Frm::OpenLeader(Byte lord) {

@@ -63,6 +63,7 @@ class Camp1Frm final : public ui::Form, public CountyView {
   void RefreshRivalWar();
   void BindKeys();
   void OnKey(ui::KeyPress key, bool down);
+  bool CloseOpenMenus();
 
   void RunCommand(std::string_view button);
   void OpenScreen(ScreenId screen);

@@ -22,6 +22,7 @@ constexpr int kStateTitle = 163;    // 5:163
 void AddCloseButton(ui::Form& form, Game& game, ui::Rect place) {
   ShowText(game, form.Add("OkAniBtn", Kind::Button, place), 3, kClose);
   form.On("OkAniBtn", EventKind::Click, [&form](const ui::Event&) { form.Close(); });
+  form.KeyButtons({"OkAniBtn"}, {"OkAniBtn"});
 }
 
 // Writes "Name = value" for each saved field.

@@ -102,6 +102,7 @@ BlacksmithFrm::BlacksmithFrm(Game& game) : Form("BlacksmithFrm", 760, 560), game
   On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { Ok(); });
   On("CancelAniBtn", EventKind::Click, [this](const ui::Event&) { CancelOrder(); });
   On("Noanibtn", EventKind::Click, [this](const ui::Event&) { Close(); });
+  KeyButtons({"OkAniBtn"}, {"Noanibtn"});
   On("ArmouryBtn", EventKind::Click, [this](const ui::Event&) { game_.ShowModal(ScreenId::Armoury); });
 }
 
@@ -207,6 +208,7 @@ ArmouryFrm::ArmouryFrm(Game& game) : Form("ArmouryFrm", 420, 520), game_(game) {
   }
   Add("OkAniBtn", Kind::Button, {276, 460, 120, 38});
   On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { Close(); });
+  KeyButtons({"OkAniBtn"}, {"OkAniBtn"});
 }
 
 void ArmouryFrm::Load() {

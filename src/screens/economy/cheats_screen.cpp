@@ -26,6 +26,7 @@ CheatFrm::CheatFrm(Game& game) : Form("CheatFrm", 420, 132), game_(game) {
   // Why the phrase file grants nothing, when it is damaged.
   Add("HintLbl", Kind::Label, {16, 90, 388, 34}).tone = ui::Tone::Warning;
   On("Label1", EventKind::Click, [this](const ui::Event&) { Close(); });
+  KeyButtons({"Label1"}, {"Label1"});
   if (ui::Timers::Timer* timer = game_.timers.Find("CheatTimer")) timer->tick = [this] { Tick(); };
   else game_.timers.Add("CheatTimer", kCheatTimerMs, [this] { Tick(); });
 }
@@ -56,6 +57,7 @@ CheatListFrm::CheatListFrm(Game& game) : Form("CheatListFrm", 480, 300), game_(g
   Add("PhraseLst", Kind::ListBox, {16, 16, 448, 216});
   Add("OkAniBtn", Kind::Button, {344, 246, 120, 38});
   On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { Close(); });
+  KeyButtons({"OkAniBtn"}, {"OkAniBtn"});
 }
 
 void CheatListFrm::Load() {

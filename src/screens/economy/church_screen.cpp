@@ -80,6 +80,7 @@ ReligionFrm::ReligionFrm(Game& game) : Form("ReligionFrm", 560, 440), game_(game
   On("StakeOkAniBtn", EventKind::Click, [this](const ui::Event&) { Burn(); });
   On("StakeNoAniBtn", EventKind::Click, [this](const ui::Event&) { Spare(); });
   On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { Close(); });
+  KeyButtons({"TaxOkAniBtn", "StakeOkAniBtn", "OkAniBtn"}, {"TaxNoAniBtn", "StakeNoAniBtn", "OkAniBtn"});
 }
 
 void ReligionFrm::Load() {

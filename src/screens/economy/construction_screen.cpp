@@ -201,6 +201,7 @@ BuildFrm::BuildFrm(Game& game) : Form("BuildFrm", 640, 500), game_(game) {
   On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { Ok(); });
   On("CancelAniBtn", EventKind::Click, [this](const ui::Event&) { Cancel(); });
   On("Noanibtn", EventKind::Click, [this](const ui::Event&) { Close(); });
+  KeyButtons({"OkAniBtn"}, {"Noanibtn"});
 }
 
 void BuildFrm::ResetScrollBox() {
@@ -309,6 +310,7 @@ CastleFrm::CastleFrm(Game& game) : Form("CastleFrm", 600, 500), game_(game) {
   ShowText(game, Add("OkAniBtn", Kind::Button, {426, 440, 150, 36}), 3, kClose);
   On("UngarisonBtn", EventKind::Click, [this](const ui::Event&) { Ungarrison(); });
   On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { Close(); });
+  KeyButtons({"OkAniBtn"}, {"OkAniBtn"});
 }
 
 void CastleFrm::Load() { AdvanceTutorialAt(game_.state, kTutorialCastleStep); }
@@ -370,6 +372,7 @@ BuildingFrm::BuildingFrm(Game& game) : Form("BuildingFrm", 460, 300), game_(game
     game_.ShowModal(ScreenId::Castle);
   });
   On("Noanibtn", EventKind::Click, [this](const ui::Event&) { Close(); });
+  KeyButtons({"OkAniBtn"}, {"Noanibtn"});
 }
 
 void BuildingFrm::Load() { AdvanceTutorialAt(game_.state, kTutorialSiteStep); }

@@ -68,6 +68,7 @@ CutterFrm::CutterFrm(Game& game, Material material)
   }
   ShowText(game, Add("OkAniBtn", Kind::Button, {376, 280, 120, 36}), 3, kClose);
   On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { Close(); });
+  KeyButtons({"OkAniBtn"}, {"OkAniBtn"});
 }
 
 void CutterFrm::Load() {

@@ -54,6 +54,7 @@ TaxFrm::TaxFrm(Game& game) : Form("TaxFrm", 420, 300), game_(game) {
   On("TaxUp", EventKind::Click, [this](const ui::Event&) { Change(kTaxStep); });
   On("TaxDown", EventKind::Click, [this](const ui::Event&) { Change(-kTaxStep); });
   On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { Ok(); });
+  KeyButtons({"OkAniBtn"}, {"OkAniBtn"});
 }
 
 void TaxFrm::Load() {
@@ -120,6 +121,7 @@ PeopleFrm::PeopleFrm(Game& game) : Form("PeopleFrm", 640, 470), game_(game) {
   On("MeatOption", EventKind::Check, [this](const ui::Event& e) { Feed(true, e.index != 0); });
   On("CropsOption", EventKind::Check, [this](const ui::Event& e) { Feed(false, e.index != 0); });
   On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { Ok(); });
+  KeyButtons({"OkAniBtn"}, {"OkAniBtn"});
 }
 
 void PeopleFrm::Load() {

@@ -43,6 +43,7 @@ ScienceFrm::ScienceFrm(Game& game) : Form("ScienceFrm", 560, 420), game_(game) {
   On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { Ok(); });
   On("CancelAniBtn", EventKind::Click, [this](const ui::Event&) { GiveUp(); });
   On("Noanibtn", EventKind::Click, [this](const ui::Event&) { Close(); });
+  KeyButtons({"OkAniBtn"}, {"Noanibtn"});
 }
 
 void ScienceFrm::Load() {

@@ -39,6 +39,7 @@ TournamentFrm::TournamentFrm(Game& game) : Form("TournamentFrm", 560, 400), game
   On("DownAniBtn", EventKind::Click, [this](const ui::Event&) { Lower(); });
   On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { Hold(); });
   On("Noanibtn", EventKind::Click, [this](const ui::Event&) { Close(); });
+  KeyButtons({"OkAniBtn"}, {"Noanibtn"});
 }
 
 void TournamentFrm::Load() {

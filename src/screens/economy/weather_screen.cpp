@@ -51,6 +51,7 @@ WeatherFrm::WeatherFrm(Game& game) : Form("WeatherFrm", 560, 420), game_(game) {
   Add("Helper", Kind::Label, {24, 276, 512, 60});
   Add("OkAniBtn", Kind::Button, {416, 356, 120, 38});
   On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { Close(); });
+  KeyButtons({"OkAniBtn"}, {"OkAniBtn"});
 }
 
 void WeatherFrm::Load() {

@@ -59,6 +59,7 @@ FieldYieldFrm::FieldYieldFrm(Game& game, bool cattle)
   if (cattle) Add("ScienceImg2", Kind::Image, {260, 140, 71, 43}).art = "science.cattle2";
   ShowText(game, Add("OkAniBtn", Kind::Button, {286, 288, 150, 36}), 3, kClose);
   On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { Close(); });
+  KeyButtons({"OkAniBtn"}, {"OkAniBtn"});
 }
 
 void FieldYieldFrm::Load() {

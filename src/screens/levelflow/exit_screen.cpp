@@ -24,6 +24,7 @@ MainScreenExit::MainScreenExit(Game& game) : ui::Form("MainScreenExit", 420, 220
   Add("CancelAniBtn", ui::Kind::Button, {306, 160, 90, 40});
   On("OkAniBtn", ui::EventKind::Click, [this](const ui::Event&) { OkAniBtn_Click(); });
   On("CancelAniBtn", ui::EventKind::Click, [this](const ui::Event&) { CancelAniBtn_Click(); });
+  KeyButtons({"OkAniBtn"}, {"CancelAniBtn"});
 }
 
 void MainScreenExit::Load() {

@@ -52,6 +52,8 @@ TipsFrm::TipsFrm(Game& game) : ui::Form("TipsFrm", 640, 480), game_(game) {
   On("ReplayBtn", EventKind::Click, [this](const ui::Event&) { ReplayBtn_Click(); });
   On("MenuBtn", EventKind::Click, [this](const ui::Event&) { MenuBtn_Click(); });
   On("CloseBtn", EventKind::Click, [this](const ui::Event&) { CloseBtn_Click(); });
+  // Won, Enter goes on; lost, the choice of replay or menu is the player's to click.
+  KeyButtons({"CloseBtn", "NextLbl"}, {"CloseBtn"});
   PressCaption("NextLbl", "ContinueLbl");
   PressCaption("CloseBtn", "CloseLbl");
   PressCaption("ReplayBtn", "ReplayLbl");

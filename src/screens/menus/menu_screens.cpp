@@ -132,6 +132,7 @@ MenuFrm::MenuFrm(Game& game) : ui::Form("MenuFrm", 560, 600), game_(game) {
   On("MainMenuBtn", EventKind::Click, [this](const ui::Event&) { Leave(kMsgLeaveToTitle); });
   On("ExitBtn", EventKind::Click, [this](const ui::Event&) { Leave(kMsgLeaveGame); });
   On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { OkAniBtn_Click(); });
+  KeyButtons({"OkAniBtn"}, {"OkAniBtn"});
 }
 
 void MenuFrm::Load() {
@@ -225,6 +226,7 @@ SaveListForm::SaveListForm(Game& game, std::string name) : ui::Form(std::move(na
   Add("OkAniBtn", Kind::Button, {300, 392, 90, 40});
   Add("CancelAniBtn", Kind::Button, {406, 392, 90, 40});
   On("CancelAniBtn", EventKind::Click, [this](const ui::Event&) { Close(); });
+  KeyButtons({"OkAniBtn"}, {"CancelAniBtn"});
 }
 
 void SaveListForm::Load() {
@@ -268,6 +270,12 @@ SaveGameFrm::SaveGameFrm(Game& game) : SaveListForm(game, "SaveGameFrm") {
   On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { OkAniBtn_Click(); });
   On("RenameBtn", EventKind::Click, [this](const ui::Event&) { RenameBtn_Click(); });
   On("RenameTxt", EventKind::Type, [this](const ui::Event&) { RenameTxt_Type(); });
+  // Enter with a new name written renames, as the button does; without, it saves.
+  OnKey([this](ui::KeyPress key, bool down) {
+    if (key != ui::KeyPress{ui::Key::Enter} || (*this)["RenameTxt"].text.empty()) return false;
+    if (!down) Dispatch({EventKind::Click, "RenameBtn", 0, {}});
+    return true;
+  });
 }
 
 void SaveGameFrm::Load() {

@@ -182,6 +182,7 @@ DiploFrm::DiploFrm(Game& game) : Form("DiploFrm", 720, 540), game_(game) {
   Add("OkAniBtn", Kind::Button, {568, 482, 128, 40});
   On("WarBtn", EventKind::Click, [this](const ui::Event&) { War(); });
   On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { Close(); });
+  KeyButtons({"OkAniBtn"}, {"OkAniBtn"});
 }
 
 void DiploFrm::Load() {

@@ -58,6 +58,12 @@ MessagesFrm::MessagesFrm(Game& game) : ui::Form("MessagesFrm", 640, 560), game_(
 
   On("MsgOption", EventKind::Check, [this](const ui::Event& e) { MsgOption_Check(e); });
   On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { Close(); });
+  KeyButtons({"OkAniBtn"}, {"OkAniBtn"});
+  // The arrows page through the county's affairs, with Shift the news of the realm.
+  KeyPresses({ui::Key::Up}, {"AffairsUpBtn"});
+  KeyPresses({ui::Key::Down}, {"AffairsDownBtn"});
+  KeyPresses({ui::Key::Up, false, true}, {"NewsUpBtn"});
+  KeyPresses({ui::Key::Down, false, true}, {"NewsDownBtn"});
 }
 
 // A list's panel: its title, the counter, the whole list with the entry being
@@ -161,6 +167,8 @@ MsgFrm::MsgFrm(Game& game) : ui::Form("MsgFrm", 520, 300), game_(game) {
   Add("NoAniBtn", Kind::Button, {kLastButtonX, 240, 90, 40});
   On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { OkAniBtn_Click(); });
   On("NoAniBtn", EventKind::Click, [this](const ui::Event&) { NoAniBtn_Click(); });
+  // Esc answers No to a question; a box of news alone it closes with its OK.
+  KeyButtons({"OkAniBtn", "NoAniBtn"}, {"NoAniBtn", "OkAniBtn"});
 }
 
 void MsgFrm::Load() {

@@ -198,6 +198,7 @@ RealmFrm::RealmFrm(Game& game) : Form("RealmFrm", 800, 600), game_(game) {
 
   Add("OkAniBtn", Kind::Button, {656, 546, 128, 40});
   On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { Close(); });
+  KeyButtons({"OkAniBtn"}, {"OkAniBtn"});
 }
 
 void RealmFrm::Load() {
@@ -316,6 +317,7 @@ LeaderFrm::LeaderFrm(Game& game) : Form("LeaderFrm", 480, 420), game_(game) {
   Add("SecretLbl", Kind::Label, {24, 354, 296, 56});
   Add("OkAniBtn", Kind::Button, {336, 362, 128, 40});
   On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { Close(); });
+  KeyButtons({"OkAniBtn"}, {"OkAniBtn"});
 }
 
 void LeaderFrm::Load() {

@@ -119,6 +119,7 @@ GarryFrm::GarryFrm(Game& game) : Form("GarryFrm", 600, 480), game_(game) {
   Add("Noanibtn", Kind::Button, {456, 420, 120, 40});
   On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { Confirm(); });
   On("Noanibtn", EventKind::Click, [this](const ui::Event&) { Cancel(); });
+  KeyButtons({"OkAniBtn"}, {"Noanibtn"});
 
   // The screen is made once a game; its timers stay on the timer screen.
   game_.timers.Keep(kTradeUpTimer, kRepeatMs, [this] { UpTick(); });

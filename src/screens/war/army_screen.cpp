@@ -173,6 +173,7 @@ ArmyFrm::ArmyFrm(Game& game) : Form("ArmyFrm", 800, 600), game_(game) {
   });
   On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { Create(); });
   On("Noanibtn", EventKind::Click, [this](const ui::Event&) { Cancel(); });
+  KeyButtons({"OkAniBtn"}, {"Noanibtn"});
 
   // The screen is made once a game; its timers stay on the timer screen.
   game_.timers.Keep(kSoldiersUpTimer, kRepeatMs, [this] { UpTick(); });

@@ -107,6 +107,7 @@ ArmyCampFrm::ArmyCampFrm(Game& game) : Form("ArmyCampFrm", 600, 500), game_(game
   Add("Helper", Kind::Label, {24, 452, 416, 28});
   Add("OkAniBtn", Kind::Button, {456, 446, 120, 40});
   On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { Close(); });
+  KeyButtons({"Okanibtn2", "OkAniBtn"}, {"Noanibtn", "OkAniBtn"});
 }
 
 void ArmyCampFrm::OpenedFor(int argument) { fromSiege_ = argument == kCampFromSiege; }
@@ -225,6 +226,7 @@ ArmySplitFrm::ArmySplitFrm(Game& game) : Form("ArmySplitFrm", 600, 472), game_(g
   Add("Noanibtn", Kind::Button, {456, 414, 120, 40});
   On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { Split(); });
   On("Noanibtn", EventKind::Click, [this](const ui::Event&) { Cancel(); });
+  KeyButtons({"OkAniBtn"}, {"Noanibtn"});
 
   // The screen is made once a game; its timers stay on the timer screen.
   game_.timers.Keep(kSplitDownTimer, kRepeatMs, [this] { HandOverTick(); });
@@ -340,6 +342,7 @@ ArmyCombineFrm::ArmyCombineFrm(Game& game) : Form("ArmyCombineFrm", 520, 300), g
   Add("Noanibtn", Kind::Button, {376, 240, 120, 40});
   On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { Join(); });
   On("Noanibtn", EventKind::Click, [this](const ui::Event&) { Close(); });
+  KeyButtons({"OkAniBtn"}, {"Noanibtn"});
 }
 
 void ArmyCombineFrm::Load() {

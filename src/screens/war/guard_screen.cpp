@@ -93,6 +93,7 @@ GuardFrm::GuardFrm(Game& game) : Form("GuardFrm", 640, 500), game_(game) {
   On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { Ok(); });
   On("CancelAniBtn", EventKind::Click, [this](const ui::Event&) { CallOff(); });
   On("Noanibtn", EventKind::Click, [this](const ui::Event&) { Close(); });
+  KeyButtons({"OkAniBtn"}, {"Noanibtn"});
 }
 
 void GuardFrm::Load() {

@@ -131,6 +131,7 @@ ResultsFrm::ResultsFrm(Game& game) : Form("ResultsFrm", 800, 600), game_(game) {
 
   Add("OkAniBtn", Kind::Button, {656, 540, 120, 40});
   On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { Confirm(); });
+  KeyButtons({"OkAniBtn"}, {"OkAniBtn"});
 }
 
 void ResultsFrm::Load() {
@@ -242,6 +243,7 @@ SiegeFrm::SiegeFrm(Game& game) : Form("SiegeFrm", 600, 412), game_(game) {
   On("Okanibtn2", EventKind::Click, [this](const ui::Event&) { Lead(); });
   On("Okanibtn3", EventKind::Click, [this](const ui::Event&) { Withdraw(); });
   On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { Close(); });
+  KeyButtons({"OkAniBtn"}, {"OkAniBtn"});
 }
 
 void SiegeFrm::OpenedFor(int argument) { rival_ = argument == 2 ? 2 : 1; }
