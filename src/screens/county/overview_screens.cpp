@@ -29,8 +29,10 @@ constexpr int kInView = 281;        // 4:281
 // The sheet of the county in miniature, and the room the miniature has on it.
 constexpr int kPreviewWidth = 848, kPreviewHeight = 712;
 constexpr int kMiniWidth = 800, kMiniHeight = 600;
-// No mark is drawn narrower than this, whatever the scale.
+// No mark is drawn narrower than this, whatever the scale; the lord's own
+// armies, which the player looks for first, are drawn larger still.
 constexpr int kSmallestMark = 24;
+constexpr int kOwnArmyMark = 36;
 
 // The pictures of the main screen's map the miniature shows, bottom first:
 // the county's works and sites, the rivals' seats and the siege camps, the
@@ -141,9 +143,10 @@ void MapPreviewFrm::Activate() {
     // Small pictures are drawn larger than their scale, about their middle,
     // so that an army or a chest can still be told.
     ui::Rect r = OnMiniature(source->rect);
-    if (r.w < kSmallestMark && r.w > 0) {
-      const int h = std::max(1, r.h * kSmallestMark / r.w);
-      r = {r.x + r.w / 2 - kSmallestMark / 2, r.y + r.h / 2 - h / 2, kSmallestMark, h};
+    const int smallest = picture.starts_with("ArmyCamp") ? kOwnArmyMark : kSmallestMark;
+    if (r.w < smallest && r.w > 0) {
+      const int h = std::max(1, r.h * smallest / r.w);
+      r = {r.x + r.w / 2 - smallest / 2, r.y + r.h / 2 - h / 2, smallest, h};
     }
     mark.rect = r;
   }
