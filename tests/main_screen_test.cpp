@@ -370,11 +370,16 @@ TEST_F(Miniature, AClickCentresTheMapThereAsFarAsItsEdgesAllow) {
     EXPECT_EQ(main->mapY, c.mapY);
     EXPECT_TRUE(preview->Closed());
   }
-  // A click without a place (a console click naming none) looks nowhere.
+  // A click without a place (a console click naming none) looks nowhere; Esc
+  // closes the miniature and leaves the view as it was.
   main->mapX = -300;
   ASSERT_EQ(Click("MiniMap", -1, -1), ui::Refusal::None);
   EXPECT_EQ(main->mapX, -300);
   EXPECT_FALSE(preview->Closed());
+  preview->DispatchKey(*ui::ParseKey("Esc"), true);
+  preview->DispatchKey(*ui::ParseKey("Esc"), false);
+  EXPECT_TRUE(preview->Closed());
+  EXPECT_EQ(main->mapX, -300);
   // A click on a mark or on the frame is a click on the place beneath it.
   t.game.state.ArmyExists[0] = true;
   t.game.state.ArmyState[0] = 20;
