@@ -118,7 +118,7 @@ TEST(Console, ExtraArgumentsAreRefusedTheSameWayByEveryCommand) {
       {"set Gold 5 6", "set takes only a field and a number; remove \"6\""},
       {"key F4 F5", "key takes only a key; remove \"F5\""},
       {"tick CheatTimer 1 2", "tick takes only a timer and a count; remove \"2\""},
-      {"click Camp1Frm.TaxBtn  twice", "click takes only FORM.CONTROL; remove \"twice\""},
+      {"click Camp1Frm.TaxBtn  1 2  twice", "click takes only FORM.CONTROL and a place X Y in it; remove \"twice\""},
       {"rclick A.B c", "rclick takes only FORM.CONTROL; remove \"c\""},
       {"hover A.B c", "hover takes only FORM.CONTROL; remove \"c\""},
       {"press A.B c", "press takes only FORM.CONTROL; remove \"c\""},

@@ -7,6 +7,7 @@
 
 #include "core/save_games.hpp"
 #include "economy/fields.hpp"
+#include "screens/county/overview_screens.hpp"
 #include "rivals/lords.hpp"
 #include "screens/screen_support.hpp"
 #include "screens/game_setup.hpp"
@@ -326,6 +327,134 @@ TEST_F(MainScreen, TheMapScrollsToItsEdgeAndStops) {
   EXPECT_FALSE(t.game.timers.IsEnabled("MapTimer"));
   Key("F3");
   EXPECT_GT(main->mapX, kMainWidth - main->mapWidth);
+}
+
+// The county in miniature: 800 x 600 at (24, 52) for the county's 2048 x 1536.
+struct Miniature : MainScreen {
+  MapPreviewFrm* preview = nullptr;
+  void SetUp() override {
+    MainScreen::SetUp();
+    preview = dynamic_cast<MapPreviewFrm*>(t.game.Screen(ScreenId::MapPreview));
+    ASSERT_NE(preview, nullptr);
+    ASSERT_EQ((*preview)["MiniMap"].rect, (ui::Rect{24, 52, 800, 600}));
+  }
+  ui::Refusal Click(const std::string& control, int x, int y) {
+    preview->Reopen();
+    ui::Event click;
+    click.control = control;
+    click.x = x;
+    click.y = y;
+    return preview->Dispatch(click);
+  }
+};
+
+TEST_F(Miniature, AClickCentresTheMapThereAsFarAsItsEdgesAllow) {
+  struct Case {
+    int x, y;
+    int mapX, mapY;
+  };
+  const Case cases[] = {
+      {400, 300, -513, -409},    // the middle of the county
+      {0, 0, 0, 64},             // the top-left corner: the map stops at its edges
+      {799, 599, -1024, -880},   // the bottom-right corner
+      {5000, 5000, -1024, -880}, // beyond the miniature: its last place
+      {0, 300, 0, -409},         // the left edge, half-way down
+      {300, 100, -257, 64},      // near the top, left of the middle
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+    main->mapX = -300;
+    main->mapY = -300;
+    ASSERT_EQ(Click("MiniMap", c.x, c.y), ui::Refusal::None);
+    EXPECT_EQ(main->mapX, c.mapX);
+    EXPECT_EQ(main->mapY, c.mapY);
+    EXPECT_TRUE(preview->Closed());
+  }
+  // A click without a place (a console click naming none) looks nowhere; Esc
+  // closes the miniature and leaves the view as it was.
+  main->mapX = -300;
+  ASSERT_EQ(Click("MiniMap", -1, -1), ui::Refusal::None);
+  EXPECT_EQ(main->mapX, -300);
+  EXPECT_FALSE(preview->Closed());
+  preview->DispatchKey(*ui::ParseKey("Esc"), true);
+  preview->DispatchKey(*ui::ParseKey("Esc"), false);
+  EXPECT_TRUE(preview->Closed());
+  EXPECT_EQ(main->mapX, -300);
+  // A click on a mark or on the frame is a click on the place beneath it.
+  t.game.state.ArmyExists[0] = true;
+  t.game.state.ArmyState[0] = 20;
+  preview->Activate();
+  for (const char* over : {"MiniArmyCamp1Img", "ViewFrame"}) {
+    const ui::Rect mark = (*preview)[over].rect;
+    ASSERT_EQ(Click(over, 3, 4), ui::Refusal::None);
+    const int mapX = main->mapX, mapY = main->mapY;
+    ASSERT_EQ(Click("MiniMap", mark.x - 24 + 3, mark.y - 52 + 4), ui::Refusal::None);
+    EXPECT_EQ(main->mapX, mapX) << over;
+    EXPECT_EQ(main->mapY, mapY) << over;
+  }
+}
+
+TEST_F(Miniature, TheFrameShowsThePartOfTheMapInView) {
+  struct Case {
+    int mapX, mapY;
+    ui::Rect frame;
+  };
+  const Case cases[] = {
+      {0, 64, {24, 52, 400, 231}},          // the top-left corner of the county
+      {-1024, -880, {424, 420, 400, 232}},  // the bottom-right corner
+      {-512, -200, {224, 155, 400, 231}},   // somewhere in between
+  };
+  for (const Case& c : cases) {
+    main->mapX = c.mapX;
+    main->mapY = c.mapY;
+    preview->Activate();
+    EXPECT_TRUE((*preview)["ViewFrame"].visible);
+    EXPECT_EQ((*preview)["ViewFrame"].rect, c.frame) << c.mapX << "," << c.mapY;
+  }
+}
+
+TEST_F(Miniature, MarksShowTheArmiesAndTheRivalsSeatsAsTheyStand) {
+  GameState& s = t.game.state;
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+    const char* mark;
+    bool shown;
+    std::string art;
+  };
+  const Case cases[] = {
+      {"army 3 not raised", [&] { s.ArmyExists[2] = false; }, "MiniArmyCamp3Img", false, ""},
+      {"army 2 on waypoint 7", [&] { s.ArmyExists[1] = true; s.ArmyState[1] = 7; s.ArmyFacing[1] = 3; },
+       "MiniArmyCamp2Img", true, "army.2.3.0"},
+      {"army 2 inside the castle", [&] { s.ArmyInCastle = 2; }, "MiniArmyCamp2Img", false, ""},
+      {"rival 1 holds a castle", [&] { s.Rival1.Alive = true; s.Rival1.Seat = {true, true, true, true, true}; },
+       "MiniWarBuilding2", true, "seat.rival1.castle"},
+      {"rival 1 has fallen", [&] { s.Rival1.Alive = false; }, "MiniWarBuilding2", true, "seat.fallen.castle"},
+      {"rival 1's army marches", [&] {
+         s.Rival1.Alive = true;
+         s.Rival1.ArmyBOn = true;
+         s.Rival1.ArmyBState = kLordArmyMarching;
+         s.Rival1AttackTimer = 3;
+       }, "MiniMarchingArmyImg1", true, "army.rival1."},
+      {"the first chest waiting", [&] { s.Chest1Flag = 1; }, "MiniChestImg1", true, "chest"},
+      {"the first chest taken", [&] { s.Chest1Flag = 0; }, "MiniChestImg1", false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.set();
+    preview->Activate();
+    const ui::Control& mark = (*preview)[c.mark];
+    EXPECT_EQ(mark.visible, c.shown);
+    if (c.shown) {
+      EXPECT_TRUE(mark.art.starts_with(c.art)) << mark.art;
+      // Where the main screen draws the picture, on the miniature's scale.
+      const std::string picture = std::string(c.mark).substr(4);
+      const ui::Rect onMap = (*main)[picture].rect;
+      const int middleX = 24 + (onMap.x + onMap.w / 2) * 800 / 2048;
+      EXPECT_NEAR(mark.rect.x + mark.rect.w / 2, middleX, 2);
+      EXPECT_GE(mark.rect.w, 24);
+    }
+  }
 }
 
 }  // namespace

@@ -24,8 +24,9 @@ TEST(ScreenPictures, EveryPictureTheScreensShowIsPainted) {
   game.state.ArmyExists = {true, true, true};
   game.state.ArmyState = {2, 7, 20};
   std::vector<std::string> keys = art::SpriteKeys();
-  // The county map itself, which the window draws from the map's own painting.
-  keys.insert(keys.end(), {"county", "county.preview"});
+  // The county map itself, which the window draws from the map's own painting,
+  // and the frame the miniature draws round the part in view.
+  keys.insert(keys.end(), {"county", "county.preview", "view.frame"});
   std::set<std::string> unknown;
   for (std::size_t k = 0; k < kScreenCount; ++k) {
     const auto id = static_cast<ScreenId>(k);
@@ -37,7 +38,8 @@ TEST(ScreenPictures, EveryPictureTheScreensShowIsPainted) {
         if (!control->art.empty() && std::find(keys.begin(), keys.end(), control->art) == keys.end())
           unknown.insert(std::string(form->Name()) + "." + control->Name() + " " + control->art);
     };
-    if (id == ScreenId::Main) {
+    // The main screen and the county in miniature show the same pictures.
+    if (id == ScreenId::Main || id == ScreenId::MapPreview) {
       form->Activate();
       // The rivals' war brings pictures of its own: each rival's army on the
       // road and before the castle, and his seat at each stage, held or fallen.

@@ -74,6 +74,9 @@ struct Event {
   std::string control;
   int index = 0;     // the entry chosen in a list, the tick of a check box
   std::string text;  // the text typed into a text box (UTF-8)
+  // Where a click fell, from the control's top-left corner in the form's units;
+  // -1 when the one clicking gave no place (a key, a console click without one).
+  int x = -1, y = -1;
 };
 
 // Why an event found nothing to do.

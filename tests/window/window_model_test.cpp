@@ -283,6 +283,32 @@ TEST_F(Mouse, PressReleaseAndClick) {
   EXPECT_EQ(form["ArmyLst"].value, 1);
 }
 
+// A click tells where in the control it fell, on the screen or on the scrolled map.
+TEST_F(Mouse, AClickTellsWhereInTheControlItFell) {
+  form.mapX = -40;
+  form.mapY = -20;
+  form.mapWidth = 600;
+  form.mapHeight = 400;
+  auto& field = form.Add("FieldImg1", ui::Kind::Image, {200, 60, 30, 30});  // at (160, 40) on the form
+  field.layer = ui::Layer::Map;
+  ui::Event last;
+  for (const char* name : {"Backdrop", "FieldImg1"})
+    form.On(name, ui::EventKind::Click, [&last](const ui::Event& e) { last = e; });
+  const struct {
+    float x, y;
+    const char* control;
+    int inX, inY;
+  } cases[] = {{250.7f, 130.2f, "Backdrop", 50, 30}, {200, 100, "Backdrop", 0, 0}, {175.5f, 52, "FieldImg1", 15, 12}};
+  for (const auto& c : cases) {
+    last = {};
+    router.LeftDown(form, c.x, c.y);
+    router.LeftUp(form, c.x, c.y);
+    EXPECT_EQ(last.control, c.control);
+    EXPECT_EQ(last.x, c.inX) << c.x << "," << c.y;
+    EXPECT_EQ(last.y, c.inY) << c.x << "," << c.y;
+  }
+}
+
 TEST_F(Mouse, RightButtonAndHiddenOrDisabledControls) {
   router.RightDown(form, 250, 150);
   form["OkBtn"].enabled = false;

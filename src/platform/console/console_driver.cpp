@@ -52,7 +52,7 @@ constexpr ArgumentRule kArgumentRules[] = {
     {"set", 2, "only a field and a number"},
     {"key", 1, "only a key"},
     {"tick", 2, "only a timer and a count"},
-    {"click", 1, "only FORM.CONTROL"},
+    {"click", 3, "only FORM.CONTROL and a place X Y in it"},
     {"rclick", 1, "only FORM.CONTROL"},
     {"hover", 1, "only FORM.CONTROL"},
     {"press", 1, "only FORM.CONTROL"},
@@ -368,7 +368,7 @@ Json ConsoleDriver::FormJson(std::string_view argument) {
   return answer;
 }
 
-// click, rclick, hover, press, release FORM.CONTROL; select FORM.CONTROL N;
+// click FORM.CONTROL [X Y]; rclick, hover, press, release FORM.CONTROL; select FORM.CONTROL N;
 // check FORM.CONTROL 0|1; type FORM.CONTROL TEXT.
 Json ConsoleDriver::ControlEvent(std::string_view command, std::string_view argument) {
   const auto [target, rest] = SplitWord(argument);
@@ -377,8 +377,17 @@ Json ConsoleDriver::ControlEvent(std::string_view command, std::string_view argu
   const std::string_view formName = target.substr(0, dot);
   ui::Event event;
   event.control = std::string(target.substr(dot + 1));
-  if (command == "click") event.kind = ui::EventKind::Click;
-  else if (command == "rclick") event.kind = ui::EventKind::RightDown;
+  if (command == "click") {
+    event.kind = ui::EventKind::Click;
+    // The place within the control, for the ones where it matters (the county in miniature).
+    if (!rest.empty()) {
+      const auto [xText, yText] = SplitWord(rest);
+      const std::optional<int> x = ParseInt(xText), y = ParseInt(yText);
+      if (!x || !y || *x < 0 || *y < 0) return {{"error", "click takes a place as two whole numbers X Y from 0"}};
+      event.x = *x;
+      event.y = *y;
+    }
+  } else if (command == "rclick") event.kind = ui::EventKind::RightDown;
   else if (command == "hover") event.kind = ui::EventKind::MouseOver;
   else if (command == "press") event.kind = ui::EventKind::Press;
   else if (command == "release") event.kind = ui::EventKind::Release;

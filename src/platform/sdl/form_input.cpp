@@ -35,6 +35,15 @@ ui::Event EventFor(ui::EventKind kind, const ui::Control& control, int index = 0
   return event;
 }
 
+// A click with the place it fell, measured from the control's top-left corner.
+ui::Event ClickAt(const ui::Form& form, const ui::Control& control, float x, float y) {
+  ui::Event event = EventFor(ui::EventKind::Click, control);
+  const ui::Rect r = FormRect(form, control);
+  event.x = static_cast<int>(std::floor(x)) - r.x;
+  event.y = static_cast<int>(std::floor(y)) - r.y;
+  return event;
+}
+
 }  // namespace
 
 ui::Rect FormRect(const ui::Form& form, const ui::Control& control) {
@@ -163,9 +172,9 @@ void InputRouter::LeftUp(ui::Form& top, float x, float y) {
   }
   if (top.Closed()) return;
   if (pressed->GetKind() != ui::Kind::CheckBox && pressed->GetKind() != ui::Kind::ListBox)
-    top.Dispatch(EventFor(ui::EventKind::Click, *pressed));
+    top.Dispatch(ClickAt(top, *pressed, x, y));
   else if (top.Handles(pressed->Name(), ui::EventKind::Click))
-    top.Dispatch(EventFor(ui::EventKind::Click, *pressed));
+    top.Dispatch(ClickAt(top, *pressed, x, y));
 }
 
 void InputRouter::RightDown(ui::Form& top, float x, float y) {

@@ -417,6 +417,8 @@ void FormView::DrawButton(ImDrawList& list, const ui::Control& c, const Box& box
 
 // The map preview's picture: the county map itself, not a painted sprite.
 constexpr std::string_view kCountyPreview = "county.preview";
+// The frame round the part of the county in view, drawn over the miniature.
+constexpr std::string_view kViewFrame = "view.frame";
 
 void FormView::DrawImage(ImDrawList& list, const ui::Form& form, const ui::Control& c, const Box& box, float scale,
                          bool hot) {
@@ -431,6 +433,14 @@ void FormView::DrawImage(ImDrawList& list, const ui::Form& form, const ui::Contr
       const ImVec2 min{box.min.x + (box.Width() - w) / 2, box.min.y + (box.Height() - h) / 2};
       list.AddImage(map.id, min, {min.x + w, min.y + h});
     }
+    return;
+  }
+  if (c.art == kViewFrame) {
+    // A dark line outside a gilt one reads on meadow, wood and water alike.
+    const float line = Stroke(2, scale);
+    list.AddRect(Offset(box.min, -line, -line), Offset(box.max, line, line), WithAlpha(theme::kFrameDark, 220), 0, 0,
+                 line);
+    list.AddRect(box.min, box.max, theme::kGilt, 0, 0, line);
     return;
   }
   Icon(list, c.art, box, c.enabled);

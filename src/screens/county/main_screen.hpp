@@ -40,6 +40,8 @@ class Camp1Frm final : public ui::Form, public CountyView {
   // Scrolls the map so that `place` (in map units) stands as near the middle
   // of the view as the edges allow.
   void CenterOn(const ui::Rect& place);
+  // The part of the map in view between the bars, in map units.
+  ui::Rect MapInView() const;
   // Clears the highlight of a command button and the hint line.
   void ResetMouseOver();
 

@@ -259,6 +259,11 @@ void Camp1Frm::CenterOn(const ui::Rect& place) {
                     kMapTopEdge);
 }
 
+ui::Rect Camp1Frm::MapInView() const {
+  const int viewHeight = kMapBottomEdge - kMapTopEdge;
+  return {-mapX, kMapTopEdge - mapY, std::min(kMainWidth, mapWidth), std::min(viewHeight, mapHeight)};
+}
+
 void Camp1Frm::RefreshMap() {
   const GameState& s = game_.state;
   const MapLayout& layout = game_.session.Map;

@@ -8,13 +8,23 @@
 
 namespace liege {
 
-// The whole county scaled down, with the player's armies where they stand.
+// The county in miniature (F2): the painted county scaled down with its
+// towns, fields, sites, the rivals' seats and every army the main screen
+// shows, each where it stands, and a frame round the part of the map in view.
+// A click on the miniature centres the main screen's map there, as far as its
+// edges allow, and closes the screen.
 class MapPreviewFrm final : public ui::Form {
  public:
   explicit MapPreviewFrm(Game& game);
   void Activate() override;
 
+  // Looks at the place (x, y) of the miniature, counted from its top-left corner.
+  void LookAt(int x, int y);
+
  private:
+  // A rectangle of the map (map units) on the miniature.
+  ui::Rect OnMiniature(const ui::Rect& onMap) const;
+
   Game& game_;
 };
 
