@@ -128,10 +128,7 @@ MapPreviewFrm::MapPreviewFrm(Game& game) : Form("MapPreviewFrm", kPreviewWidth, 
 
   Add("HintLbl", Kind::Label, {24, kPreviewHeight - 48, kPreviewWidth - 200, 26});
   AddCloseButton(*this, game, {kPreviewWidth - 144, kPreviewHeight - 52, 120, 36});
-  // Esc closes the miniature and leaves the view where it was.
-  OnKey([this](ui::KeyPress key, bool down) {
-    if (key.key == ui::Key::Esc && !down) Close();
-  });
+  // Enter and Esc press the close button: the view stays where it was.
 }
 
 void MapPreviewFrm::Activate() {
