@@ -34,7 +34,8 @@ struct SdlServices::Mixer {
   void (*FreeChunk)(Mix_Chunk*) = nullptr;
   void (*FreeMusic)(Mix_Music*) = nullptr;
   int (*PlayChannelTimed)(int, Mix_Chunk*, int, int) = nullptr;
-  int (*PlayMusic)(Mix_Music*, int) = nullptr;
+  int (*FadeInChannelTimed)(int, Mix_Chunk*, int, int, int) = nullptr;
+  int (*FadeInMusic)(Mix_Music*, int, int) = nullptr;
   int (*HaltChannel)(int) = nullptr;
   int (*HaltMusic)() = nullptr;
 
@@ -60,7 +61,8 @@ struct SdlServices::Mixer {
     bind(m->FreeChunk, "Mix_FreeChunk");
     bind(m->FreeMusic, "Mix_FreeMusic");
     bind(m->PlayChannelTimed, "Mix_PlayChannelTimed");
-    bind(m->PlayMusic, "Mix_PlayMusic");
+    bind(m->FadeInChannelTimed, "Mix_FadeInChannelTimed");
+    bind(m->FadeInMusic, "Mix_FadeInMusic");
     bind(m->HaltChannel, "Mix_HaltChannel");
     bind(m->HaltMusic, "Mix_HaltMusic");
     if (!complete) return nullptr;
@@ -75,6 +77,10 @@ namespace {
 // Music and ambience are longer files; the clicks and effects must start at once.
 constexpr int kFrequency = 44100;
 constexpr int kChunkBytes = 1024;
+// The music and the season's sounds loop until stopped or replaced, and come in
+// gently: they may start anywhere in their round.
+constexpr int kLoopForever = -1;
+constexpr int kFadeInMs = 1500;
 
 std::size_t Index(SoundChannel channel) { return static_cast<std::size_t>(channel); }
 // The mixer channel of each player but the music: Ambient 0, Click1 1, ... Effect4 6.
@@ -180,8 +186,10 @@ void SdlServices::PlaySound(SoundChannel channel, const std::string& file) {
   if (!Prepare(channel, file)) return;
   Player& player = players_[Index(channel)];
   if (player.music)
-    mix_->PlayMusic(player.music, 0);
-  else if (player.chunk)
+    mix_->FadeInMusic(player.music, kLoopForever, kFadeInMs);
+  else if (channel == SoundChannel::Ambient)
+    mix_->FadeInChannelTimed(MixerChannel(channel), player.chunk, kLoopForever, kFadeInMs, -1);
+  else
     mix_->PlayChannelTimed(MixerChannel(channel), player.chunk, 0, -1);
 }
 
