@@ -121,7 +121,8 @@ Sound Pluck(double hz, double seconds, double brightness, Dice& dice) {
 
 Sound Horn(double hz, double seconds, double brightness, Dice& dice) {
   Sound out = Blank(seconds);
-  const double attack = 0.07, release = 0.16;
+  // A short call is tongued crisply; a long one swells in.
+  const double attack = std::min(0.07, seconds / 4), release = std::min(0.16, seconds / 3);
   const std::size_t harmonics = std::min<std::size_t>(24, static_cast<std::size_t>(kTop / hz));
   std::vector<double> phase(harmonics + 1, 0.0);
   const double wobble = dice.Between(0, 2 * kPi);

@@ -5,9 +5,11 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <system_error>
 #include <type_traits>
 #include <vector>
@@ -91,6 +93,31 @@ bool IsFile(const std::string& path) {
   return !path.empty() && std::filesystem::is_regular_file(path, ec);
 }
 
+// Freely licensed music for games that the player may have installed from
+// Debian: wesnoth-1.16-music (and its later versions) lays its Ogg Vorbis
+// tracks out under this folder. Its short calls for a battle won or lost, and
+// its silence, are left out: they are no music to loop under a county.
+std::vector<std::string> InstalledGameMusic() {
+  namespace fs = std::filesystem;
+  const auto notMusic = [](const std::string& name) {
+    for (const char* word : {"victory", "defeat", "silence"})
+      if (name.find(word) != std::string::npos) return true;
+    return false;
+  };
+  std::vector<std::string> tracks;
+  std::error_code ec;
+  for (fs::directory_iterator version("/usr/share/games/wesnoth", ec), end; !ec && version != end; version.increment(ec)) {
+    std::error_code inner;
+    for (fs::directory_iterator track(version->path() / "data" / "core" / "music", inner); !inner && track != end;
+         track.increment(inner)) {
+      if (track->path().extension() == ".ogg" && !notMusic(track->path().filename().string()))
+        tracks.push_back(track->path().string());
+    }
+  }
+  std::sort(tracks.begin(), tracks.end());
+  return tracks;
+}
+
 }  // namespace
 
 SdlServices::SdlServices(int dotsPerInch, bool audio) : dotsPerInch_(dotsPerInch) {
@@ -162,9 +189,13 @@ bool SdlServices::Prepare(SoundChannel channel, const std::string& file) {
   // A file that would not play before is not tried (nor reported) again.
   if (file == player.failed || !IsFile(file) || !OpenMixer()) return false;
   Release(player, channel == SoundChannel::Music ? -1 : MixerChannel(channel));
-  if (channel == SoundChannel::Music)
-    player.music = mix_->LoadMusic(file.c_str());
-  else if (SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb"))
+  if (channel == SoundChannel::Music) {
+    // An installed package's track, a different one each game, in place of the
+    // game's own air; the air when none will play.
+    static const std::vector<std::string> tracks = InstalledGameMusic();
+    if (!tracks.empty()) player.music = mix_->LoadMusic(tracks[std::random_device{}() % tracks.size()].c_str());
+    if (!player.music) player.music = mix_->LoadMusic(file.c_str());
+  } else if (SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb"))
     player.chunk = mix_->LoadWavRw(stream, 1);
   if (!player.chunk && !player.music) {
     std::fprintf(stderr, "liege: the sound %s cannot be played (%s)\n", file.c_str(), SDL_GetError());
