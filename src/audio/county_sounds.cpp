@@ -219,13 +219,14 @@ Sound Orecutter() {
 Sound Windmill() {
   Dice dice = DiceFor("windmill01");
   Sound out = Wind(2.6, 200, 700, 0.2, dice);
-  Scale(out, 0.5);
+  Level(out, -18, -1);
   Sound creak = Creak(2.6, 15, 45, 520, dice);
   for (std::size_t i = 0; i < creak.size(); ++i) creak[i] *= 0.5 + 0.5 * std::sin(2 * kPi * Seconds(i) / 1.1);
-  Add(out, creak, 0, 0.5);
+  Add(out, creak, 0, 0.3);
   // The sails sweeping past.
   for (const double at : {0.2, 1.3}) {
     Sound sweep = Wind(0.8, 350, 900, 0.0, dice);
+    Level(sweep, -18, -1);
     for (std::size_t i = 0; i < sweep.size(); ++i) sweep[i] *= Swell(Seconds(i), 0.4, 0, 0.4);
     Add(out, sweep, at, 0.8);
   }
@@ -288,8 +289,7 @@ Sound Siege() {
   Dice dice = DiceFor("siege01");
   // The engine wound, loosed, and the stone striking the wall.
   Sound out = Creak(0.6, 10, 40, 300, dice);
-  Scale(out, 0.5);
-  Add(out, Burst(0.4, 200, 1500, 0.05, 0.12, dice), 0.6, 0.6);
+  Add(out, Burst(0.4, 200, 1500, 0.05, 0.12, dice), 0.6, 1.5);
   Add(out, Drum(55, 0.4, 0.5, dice), 0.65, 0.8);
   Sound impact = Drum(42, 1.2, 0.8, dice);
   for (int i = 0; i < 20; ++i) Add(impact, Knock(dice.Between(300, 1200), dice), dice.Between(0.05, 1.0), dice.Between(0.1, 0.4));
@@ -513,7 +513,8 @@ Sound Hut() {
   Add(out, Knock(235, dice), 0.22);
   Sound door = Creak(1.0, 20, 70, 650, dice);
   for (std::size_t i = 0; i < door.size(); ++i) door[i] *= Swell(Seconds(i), 0.15, 0.6, 0.25);
-  Add(out, door, 0.6, 0.6);
+  Level(door, LoudnessDb(out) - 2, 0);
+  Add(out, door, 0.6);
   return Hall(out, 0.15, 0.5, 0.1);
 }
 

@@ -46,10 +46,11 @@ Sound Winter() {
   Sound out = Wind(kLength + kFold, 300, 1000, 0.75, dice);
   Add(out, Wind(kLength + kFold, 500, 1600, 0.85, dice), 0, 0.5);
   Add(out, Wind(kLength + kFold, 80, 300, 0.2, dice), 0, 0.6);
+  Level(out, -18, -1);
   // A bough creaking in the cold.
   Sound bough = Creak(1.2, 6, 18, 380, dice);
   for (std::size_t i = 0; i < bough.size(); ++i) bough[i] *= Swell(Seconds(i), 0.4, 0.3, 0.5);
-  Add(out, bough, 6.0, 0.15);
+  Add(out, bough, 6.0, 0.08);
   return Looped(out, kFold);
 }
 

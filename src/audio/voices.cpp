@@ -263,6 +263,8 @@ Sound Creak(double seconds, double lowRate, double highRate, double bodyHz, Dice
     out[i] = 3 * r1(kick) + 2 * r2(kick) + 1.2 * r3(kick);
   }
   FadeEdges(out, 0.03, 0.05);
+  // However fast it slips, a creak comes out at one strength.
+  Level(out, -12, -1);
   return out;
 }
 
