@@ -106,7 +106,14 @@ Sound Pluck(double hz, double seconds, double brightness, Dice& dice) {
       const double delayed = line[k % size] * (1 - f) + line[(k + 1) % size] * f;
       const double y = loss * 0.5 * (delayed + previous);
       previous = delayed;
-      const double input = i < excite ? pick(dice.White()) : 0;
+      // The string is drawn aside by the finger a fifth of its length from
+      // the bridge, with a little grit of the nail.
+      double input = 0;
+      if (i < excite) {
+        const double x = static_cast<double>(i) / period;
+        const double shape = x < 0.2 ? x / 0.2 : (1 - x) / 0.8;
+        input = 1.2 * (shape - 0.5) + 0.5 * pick(dice.White());
+      }
       line[write] = y + input;
       write = (write + 1) % size;
       out[i] += 0.5 * y;
