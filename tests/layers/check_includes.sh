@@ -6,7 +6,7 @@ set -euo pipefail
 src=$1
 rank() {
   case $1 in
-    ui) echo 0 ;;
+    ui | audio) echo 0 ;;
     core) echo 1 ;;
     economy | art | battle | frontend) echo 2 ;;
     war) echo 3 ;;

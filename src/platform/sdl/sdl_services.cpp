@@ -5,9 +5,11 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <system_error>
 #include <type_traits>
 #include <vector>
@@ -34,7 +36,8 @@ struct SdlServices::Mixer {
   void (*FreeChunk)(Mix_Chunk*) = nullptr;
   void (*FreeMusic)(Mix_Music*) = nullptr;
   int (*PlayChannelTimed)(int, Mix_Chunk*, int, int) = nullptr;
-  int (*PlayMusic)(Mix_Music*, int) = nullptr;
+  int (*FadeInChannelTimed)(int, Mix_Chunk*, int, int, int) = nullptr;
+  int (*FadeInMusic)(Mix_Music*, int, int) = nullptr;
   int (*HaltChannel)(int) = nullptr;
   int (*HaltMusic)() = nullptr;
 
@@ -60,7 +63,8 @@ struct SdlServices::Mixer {
     bind(m->FreeChunk, "Mix_FreeChunk");
     bind(m->FreeMusic, "Mix_FreeMusic");
     bind(m->PlayChannelTimed, "Mix_PlayChannelTimed");
-    bind(m->PlayMusic, "Mix_PlayMusic");
+    bind(m->FadeInChannelTimed, "Mix_FadeInChannelTimed");
+    bind(m->FadeInMusic, "Mix_FadeInMusic");
     bind(m->HaltChannel, "Mix_HaltChannel");
     bind(m->HaltMusic, "Mix_HaltMusic");
     if (!complete) return nullptr;
@@ -75,6 +79,10 @@ namespace {
 // Music and ambience are longer files; the clicks and effects must start at once.
 constexpr int kFrequency = 44100;
 constexpr int kChunkBytes = 1024;
+// The music and the season's sounds loop until stopped or replaced, and come in
+// gently: they may start anywhere in their round.
+constexpr int kLoopForever = -1;
+constexpr int kFadeInMs = 1500;
 
 std::size_t Index(SoundChannel channel) { return static_cast<std::size_t>(channel); }
 // The mixer channel of each player but the music: Ambient 0, Click1 1, ... Effect4 6.
@@ -83,6 +91,31 @@ int MixerChannel(SoundChannel channel) { return static_cast<int>(channel) - 1; }
 bool IsFile(const std::string& path) {
   std::error_code ec;
   return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+// Freely licensed music for games that the player may have installed from
+// Debian: wesnoth-1.16-music (and its later versions) lays its Ogg Vorbis
+// tracks out under this folder. Its short calls for a battle won or lost, and
+// its silence, are left out: they are no music to loop under a county.
+std::vector<std::string> InstalledGameMusic() {
+  namespace fs = std::filesystem;
+  const auto notMusic = [](const std::string& name) {
+    for (const char* word : {"victory", "defeat", "silence"})
+      if (name.find(word) != std::string::npos) return true;
+    return false;
+  };
+  std::vector<std::string> tracks;
+  std::error_code ec;
+  for (fs::directory_iterator version("/usr/share/games/wesnoth", ec), end; !ec && version != end; version.increment(ec)) {
+    std::error_code inner;
+    for (fs::directory_iterator track(version->path() / "data" / "core" / "music", inner); !inner && track != end;
+         track.increment(inner)) {
+      if (track->path().extension() == ".ogg" && !notMusic(track->path().filename().string()))
+        tracks.push_back(track->path().string());
+    }
+  }
+  std::sort(tracks.begin(), tracks.end());
+  return tracks;
 }
 
 }  // namespace
@@ -156,9 +189,13 @@ bool SdlServices::Prepare(SoundChannel channel, const std::string& file) {
   // A file that would not play before is not tried (nor reported) again.
   if (file == player.failed || !IsFile(file) || !OpenMixer()) return false;
   Release(player, channel == SoundChannel::Music ? -1 : MixerChannel(channel));
-  if (channel == SoundChannel::Music)
-    player.music = mix_->LoadMusic(file.c_str());
-  else if (SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb"))
+  if (channel == SoundChannel::Music) {
+    // An installed package's track, a different one each game, in place of the
+    // game's own air; the air when none will play.
+    static const std::vector<std::string> tracks = InstalledGameMusic();
+    if (!tracks.empty()) player.music = mix_->LoadMusic(tracks[std::random_device{}() % tracks.size()].c_str());
+    if (!player.music) player.music = mix_->LoadMusic(file.c_str());
+  } else if (SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb"))
     player.chunk = mix_->LoadWavRw(stream, 1);
   if (!player.chunk && !player.music) {
     std::fprintf(stderr, "liege: the sound %s cannot be played (%s)\n", file.c_str(), SDL_GetError());
@@ -180,8 +217,10 @@ void SdlServices::PlaySound(SoundChannel channel, const std::string& file) {
   if (!Prepare(channel, file)) return;
   Player& player = players_[Index(channel)];
   if (player.music)
-    mix_->PlayMusic(player.music, 0);
-  else if (player.chunk)
+    mix_->FadeInMusic(player.music, kLoopForever, kFadeInMs);
+  else if (channel == SoundChannel::Ambient)
+    mix_->FadeInChannelTimed(MixerChannel(channel), player.chunk, kLoopForever, kFadeInMs, -1);
+  else
     mix_->PlayChannelTimed(MixerChannel(channel), player.chunk, 0, -1);
 }
 
