@@ -6,7 +6,8 @@ LIEGE_PACKAGES=(g++ cmake ninja-build pkg-config libcli11-dev nlohmann-json3-dev
                 libsdl2-dev libsdl2-mixer-dev libimgui-dev libgl-dev libgl1-mesa-dri libegl-mesa0
                 fonts-ebgaramond fonts-linuxlibertine fonts-dejavu-core)
 # Packages for the tests, the fuzzers and the benchmarks.
-LIEGE_TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth time)
+LIEGE_TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth time
+                     desktop-file-utils man-db)
 
 # Installs whatever of the given packages is missing: with apt-get when run as
 # root, otherwise by telling the one line to run.

@@ -20,16 +20,9 @@
 #include "battle/fight.hpp"
 #include "battle/hand_over.hpp"
 #include "core/game_dir.hpp"
+#include "platform/programs/programs.hpp"
 
 namespace {
-
-bool DisplayPresent() {
-  const auto set = [](const char* name) {
-    const char* value = std::getenv(name);
-    return value && *value;
-  };
-  return set("DISPLAY") || set("WAYLAND_DISPLAY");
-}
 
 // The battle in the window module that lies beside the program, which the
 // program loads only when a window is wanted: a battle resolved at once never
@@ -80,7 +73,7 @@ int main(int argc, char** argv) {
   }
   const liege::battle::Fight fight = liege::battle::FightBattle(*read.setup, liege::battle::SeedOf(read.bytes));
 
-  if (!screenshot.empty() || (!headless && DisplayPresent())) {
+  if (!screenshot.empty() || (!headless && liege::DisplayPresent())) {
     liege::battle::WindowRequest request{&*read.setup, &fight, screenshot, script};
     const int shown = ShowInWindow(liege::ProgramDirectory(argv[0]), request);
     // A screenshot only shows the battle; the level's files are left alone.

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/game_dir.hpp"
-#include "core/settings.hpp"
 #include "core/startup.hpp"
 
 int main(int argc, char** argv) {
@@ -14,14 +13,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const liege::GameDir dir{std::string(argv[1])};
-  const std::vector<std::pair<const char*, std::vector<std::uint8_t>>> files{
-      {liege::kOptionsFile, liege::NumberFileBytes(2)},
-      {liege::kStartupSettingsFile, liege::PackStartupSettings(liege::DefaultStartupSettings())},
-      {liege::kInGameOptionsFile, liege::PackInGameOptions(liege::InGameOptions{})},
-      {liege::kLevelInfoFile, liege::NumberFileBytes(7)},
-      {liege::kLoadGameFile, liege::NumberFileBytes(0)},
-  };
-  for (const auto& [name, bytes] : files) {
+  for (const auto& [name, bytes] : liege::DefaultGameFiles()) {
     if (dir.Exists(name)) continue;
     if (const std::string error = dir.WriteFile(name, bytes); !error.empty()) {
       std::fprintf(stderr, "liege-defaults: %s\n", error.c_str());

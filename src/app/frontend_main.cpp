@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "core/game_dir.hpp"
+#include "core/game_folders.hpp"
 #include "frontend/front_end_files.hpp"
 #include "frontend/front_end_window.hpp"
 #include "frontend/headless.hpp"
@@ -31,14 +32,6 @@
 namespace {
 
 namespace fe = liege::frontend;
-
-bool DisplayPresent() {
-  const auto set = [](const char* name) {
-    const char* value = std::getenv(name);
-    return value && *value;
-  };
-  return set("DISPLAY") || set("WAYLAND_DISPLAY");
-}
 
 void Note(const std::string& program, const std::string& text) {
   std::fprintf(stderr, "%s: %s\n", program.c_str(), text.c_str());
@@ -98,7 +91,14 @@ int main(int argc, char** argv) {
   }
 
   const std::filesystem::path programDir = liege::ProgramDirectory(argv[0]);
-  const liege::GameDir dir(gameDir.empty() ? programDir : std::filesystem::absolute(gameDir));
+  const liege::GameFolders folders =
+      liege::FindGameFolders(programDir, gameDir.empty() ? std::filesystem::path() : std::filesystem::absolute(gameDir));
+  for (const std::string& warning : folders.warnings) Note(name, warning);
+  if (!folders.error.empty()) {
+    Note(name, folders.error);
+    return 1;
+  }
+  const liege::GameDir dir(folders.player, folders.installed);
   liege::TextTables texts;
   std::vector<std::string> warnings;
   if (const std::string problem = fe::LoadTexts(dir, texts, warnings); !problem.empty()) {
@@ -110,8 +110,8 @@ int main(int argc, char** argv) {
 
   fe::Next next;
   bool shown = false;
-  if (!screenshot.empty() || (!headless && DisplayPresent())) {
-    fe::WindowRequest request{*role, dir.Root(), then, screenshot, script, {}};
+  if (!screenshot.empty() || (!headless && liege::DisplayPresent())) {
+    fe::WindowRequest request{*role, dir.Root(), folders.installed, then, screenshot, script, {}};
     const int result = ShowInWindow(programDir, request, name);
     // A screenshot only shows the screen; nothing follows it.
     if (!screenshot.empty()) return result == fe::kWindowUnavailable ? 1 : result;
@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
   // when this one had none.
   std::vector<std::string> arguments{"--game-dir", dir.Root().string()};
   if (headless) arguments.push_back(next.program == fe::kLevelProgram ? "--console" : "--headless");
-  const std::filesystem::path file = dir.Resolve(next.program);
+  const std::filesystem::path file = dir.Locate(next.program);
   liege::Programs programs;
   if (programs.Start(file.string(), arguments) == 0) {
     Note(name, "the game's program " + next.program + " cannot be started from " + dir.Root().string());

@@ -54,7 +54,7 @@ extern "C" int LiegeRunFrontEndWindow(fe::WindowRequest* request) {
     return fe::kWindowUnavailable;
   }
   liege::NullServices services;
-  liege::Game game(liege::GameDir(request->gameDir), services);
+  liege::Game game(liege::GameDir(request->gameDir, request->installed), services);
   std::vector<std::string> warnings;
   if (const std::string problem = fe::LoadTexts(game.dir, game.session.Texts, warnings); !problem.empty()) {
     std::fprintf(stderr, "%s: %s\n", name.c_str(), problem.c_str());

@@ -8,20 +8,23 @@
 
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
 
+#include "core/game_folders.hpp"
 #include "screens/game_setup.hpp"
 #include "screens/game.hpp"
 #include "platform/console/console_driver.hpp"
 #include "platform/null/null_services.hpp"
+#include "platform/programs/programs.hpp"
 #include "platform/sdl/window_app.hpp"
 
 namespace {
 
-int RunConsole(const std::filesystem::path& dir, std::optional<std::uint64_t> seed, int dotsPerInch,
+int RunConsole(const liege::GameFolders& folders, std::optional<std::uint64_t> seed, int dotsPerInch,
                const std::string& script) {
   liege::NullServices services;
   // The console's battles are fought by the real battle program, without a window.
@@ -29,7 +32,7 @@ int RunConsole(const std::filesystem::path& dir, std::optional<std::uint64_t> se
   services.programs = &programs;
   services.dotsPerInch = dotsPerInch;
   services.soundOutputs = 1;  // sounds are reported as events
-  liege::Game game(liege::GameDir(dir), services, seed);
+  liege::Game game(liege::GameDir(folders.player, folders.installed), services, seed);
   liege::RegisterScreens(game);
   std::ifstream file;
   if (!script.empty()) file.open(script);
@@ -98,13 +101,28 @@ int main(int argc, char** argv) {
   app.add_option("--dpi", dpi, "Report this screen resolution to the game (for tests)")->group("");
   CLI11_PARSE(app, argc, argv);
 
-  const std::filesystem::path dir = gameDir.empty() ? liege::ProgramDirectory(argv[0]) : std::filesystem::path(gameDir);
+  // Built or unpacked, the game directory is the program's own; installed, each
+  // player has their own.
+  const std::filesystem::path programDir = liege::ProgramDirectory(argv[0]);
+  const liege::GameFolders folders = liege::FindGameFolders(programDir, gameDir);
+  for (const std::string& warning : folders.warnings) std::cerr << "liege: " << warning << '\n';
+  if (!folders.error.empty()) {
+    std::cerr << "liege: " << folders.error << '\n';
+    return 1;
+  }
   const int dotsPerInch = dpi.value_or(largeScreens ? 120 : 96);
-  if (console) return RunConsole(dir, seed, dotsPerInch, script);
+  if (console) return RunConsole(folders, seed, dotsPerInch, script);
 
+  // Without a display the window cannot open (an explicit video driver, as
+  // for screenshots, is the player's own choice).
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  if (screenshot.empty() && !liege::DisplayPresent() && !(driver && *driver)) {
+    std::cerr << "liege: there is no display to open the game's window on; play with: liege --console\n";
+    return 1;
+  }
   liege::sdl::WindowOptions options;
   options.fullScreen = fullScreen;
   options.screenshotFile = screenshot;
   options.scriptFile = script;
-  return RunWindowModule(liege::ProgramDirectory(argv[0]), {dir, seed, dotsPerInch}, options);
+  return RunWindowModule(programDir, {folders.player, seed, dotsPerInch, folders.installed}, options);
 }

@@ -141,8 +141,15 @@ std::string DisplayName(std::string_view windowsName) {
 
 GameDir::GameDir(fs::path root) : root_(std::move(root)) {}
 
-fs::path GameDir::Resolve(std::string_view windowsName) const {
-  fs::path path = root_;
+GameDir::GameDir(fs::path root, std::vector<fs::path> installed)
+    : root_(std::move(root)), installed_(std::move(installed)) {}
+
+namespace {
+
+// A Windows-style name under `root`, each part taken as it exists under
+// another letter case; empty for names with "." or ".." parts.
+fs::path ResolveUnder(const fs::path& root, std::string_view windowsName) {
+  fs::path path = root;
   std::size_t start = 0;
   while (start <= windowsName.size()) {
     std::size_t end = windowsName.find_first_of("\\/", start);
@@ -166,16 +173,29 @@ fs::path GameDir::Resolve(std::string_view windowsName) const {
   return path;
 }
 
-bool GameDir::Exists(std::string_view windowsName) const {
-  const fs::path path = Resolve(windowsName);
+bool StandsAt(const fs::path& path) {
   struct stat status {};
   return !path.empty() && ::lstat(path.c_str(), &status) == 0;
 }
 
+}  // namespace
+
+fs::path GameDir::Resolve(std::string_view windowsName) const { return ResolveUnder(root_, windowsName); }
+
+fs::path GameDir::Locate(std::string_view windowsName) const {
+  const fs::path own = Resolve(windowsName);
+  if (own.empty() || StandsAt(own)) return own;
+  for (const fs::path& folder : installed_)
+    if (fs::path there = ResolveUnder(folder, windowsName); StandsAt(there)) return there;
+  return own;
+}
+
+bool GameDir::Exists(std::string_view windowsName) const { return StandsAt(Locate(windowsName)); }
+
 std::string GameDir::ReadFile(std::string_view windowsName, std::vector<std::uint8_t>& out,
                               std::size_t maxBytes) const {
   const std::string name = DisplayName(windowsName);
-  const fs::path path = Resolve(windowsName);
+  const fs::path path = Locate(windowsName);
   if (path.empty()) return name + ": not a name inside the game directory";
   // Looked at before it is opened: opening a pipe would wait for a writer.
   struct stat status {};

@@ -44,6 +44,10 @@ std::filesystem::path ProgramDirectory(const char* argv0);
 class GameDir {
  public:
   explicit GameDir(std::filesystem::path root);
+  // An installed game: what the player's folder `root` lacks (the texts, the
+  // county's layout, the sounds, the programs, the default settings) is read
+  // from the installed folders, in their order. Nothing is ever written there.
+  GameDir(std::filesystem::path root, std::vector<std::filesystem::path> installed);
 
   // Where the random part of a temporary file's name comes from: the system's
   // random source, unless a test sets another to know the names in advance.
@@ -51,13 +55,20 @@ class GameDir {
   void SetTemporaryNameSource(NameSource source) { nameSource_ = std::move(source); }
 
   const std::filesystem::path& Root() const { return root_; }
+  const std::vector<std::filesystem::path>& Installed() const { return installed_; }
 
   // The path of a Windows-style name inside the game directory. Each part that
   // exists under another letter case is taken as it exists. Names with "." or
   // ".." parts map to nothing (an empty path).
   std::filesystem::path Resolve(std::string_view windowsName) const;
 
-  // Reads a whole file of at most `maxBytes` bytes (a larger file is refused).
+  // Where a file to be read or started is: in the player's folder if anything
+  // stands there, else in the first installed folder that has it, else where it
+  // would be in the player's folder. Empty for names with "." or ".." parts.
+  std::filesystem::path Locate(std::string_view windowsName) const;
+
+  // Reads a whole file of at most `maxBytes` bytes (a larger file is refused),
+  // from where Locate() finds it.
   // A link to a file is followed. A folder, a pipe, a device or a link leading
   // nowhere or in a circle is refused with a message saying so, and nothing
   // waits on a pipe. Returns "" or a message naming the file.
@@ -68,8 +79,8 @@ class GameDir {
   // name is left alone with a message. Returns "" or a message.
   std::string WriteFile(std::string_view windowsName, std::span<const std::uint8_t> bytes) const;
 
-  // Whether anything stands at the name: a file, a folder, even a link that
-  // leads nowhere.
+  // Whether anything stands at the name, in the player's folder or an installed
+  // one: a file, a folder, even a link that leads nowhere.
   bool Exists(std::string_view windowsName) const;
 
   // Removes a file (or a link, never what it leads to). A name where nothing
@@ -84,6 +95,7 @@ class GameDir {
 
  private:
   std::filesystem::path root_;
+  std::vector<std::filesystem::path> installed_;
   NameSource nameSource_;
 };
 

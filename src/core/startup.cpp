@@ -70,7 +70,7 @@ StartupReport LoadingScreenLoad(World& game) {
   session.GraphicsDir = session.Startup.ColourDepth() == 16 ? "\\graphics\\high\\" : "\\graphics\\low\\";
 
   if (session.SoundsOn) {
-    auto sound = [&game](const char* file) { return game.dir.Resolve(std::string("\\sounds\\") + file).string(); };
+    auto sound = [&game](const char* file) { return game.dir.Locate(std::string("\\sounds\\") + file).string(); };
     game.services.LoadSound(SoundChannel::Music, sound("music01.wav"));
     game.services.LoadSound(SoundChannel::Ambient, sound("fauna01.wav"));
     game.services.LoadSound(SoundChannel::Click1, sound("click01.wav"));
@@ -150,6 +150,16 @@ StartupReport StartLevel(World& game, const std::function<void()>& showLoadScree
   if (report.ended) return report;
   Append(report, ReadInGameOptionsFile(game));
   return report;
+}
+
+std::vector<std::pair<const char*, std::vector<std::uint8_t>>> DefaultGameFiles() {
+  return {
+      {kOptionsFile, NumberFileBytes(2)},
+      {kStartupSettingsFile, PackStartupSettings(DefaultStartupSettings())},
+      {kInGameOptionsFile, PackInGameOptions(InGameOptions{})},
+      {kLevelInfoFile, NumberFileBytes(7)},
+      {kLoadGameFile, NumberFileBytes(0)},
+  };
 }
 
 }  // namespace liege

@@ -3,8 +3,10 @@
 // for the load screen.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/world.hpp"
@@ -41,5 +43,10 @@ std::string WriteInGameOptionsFile(const World& game);
 
 // All of start-up, as a program without a window runs it.
 StartupReport StartLevel(World& game, const std::function<void()>& showLoadScreen);
+
+// The settings and hand-over files of a fresh game directory with what they
+// hold at first: difficulty 2, the default start-up settings and in-game
+// options, level 7, and no saved game asked for.
+std::vector<std::pair<const char*, std::vector<std::uint8_t>>> DefaultGameFiles();
 
 }  // namespace liege

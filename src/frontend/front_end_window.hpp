@@ -15,6 +15,7 @@ namespace liege::frontend {
 struct WindowRequest {
   Role role = Role::Menu;
   std::filesystem::path gameDir;
+  std::vector<std::filesystem::path> installed;  // an installed game's read-only folders
   std::string then;            // the splash's next program
   std::string screenshotFile;  // non-empty: a hidden window, the script, then the last frame as a PNG
   std::string scriptFile;      // the choices of the headless mode, one a line, played before the screenshot

@@ -141,7 +141,7 @@ TextRef LevelIntroduction(Byte level) {
 
 std::string StartGameProgram(World& world, const char* file) {
   std::vector<std::string> arguments{"--game-dir", world.dir.Root().string()};
-  const std::string path = world.dir.Resolve(file).string();
+  const std::string path = world.dir.Locate(file).string();
   if (world.services.Headless()) {
     // Without a window the next part of the game goes without one too, and
     // follows the level's end instead of running beside it.

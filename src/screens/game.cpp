@@ -50,7 +50,7 @@ ui::Form* Game::MainScreen() { return Screen(ScreenId::Main); }
 
 void Game::Sound(std::string_view file, SoundChannel channel) {
   if (!session.SoundsOn) return;
-  services.PlaySound(channel, dir.Resolve(std::string("\\sounds\\") + std::string(file)).string());
+  services.PlaySound(channel, dir.Locate(std::string("\\sounds\\") + std::string(file)).string());
 }
 
 void Game::Hint(int table, int entry) {

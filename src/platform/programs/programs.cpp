@@ -6,11 +6,21 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 extern char** environ;
 
 namespace liege {
+
+bool DisplayPresent() {
+  const auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+  };
+  return set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
 namespace {
 
 bool IsProgramFile(const std::string& file) {

@@ -10,6 +10,10 @@
 
 namespace liege {
 
+// Whether a display is there to open windows on (X11 or Wayland). Without one
+// the programs of the game play without a window, and the level says how.
+bool DisplayPresent();
+
 class Programs {
  public:
   Programs() = default;

@@ -104,7 +104,7 @@ int RunScreenshot(const GameConfig& config, const GameHooks& hooks, const Window
   std::istream& source = options.scriptFile.empty() ? static_cast<std::istream&>(noScript) : script;
 
   SdlServices services(config.dotsPerInch, false);
-  Game game(GameDir(config.dir), services, config.seed);
+  Game game(GameDir(config.dir, config.installed), services, config.seed);
   services.soundOn = [&game] { return game.session.SoundsOn; };
   if (hooks.registerScreens) hooks.registerScreens(game);
 
@@ -189,7 +189,7 @@ int RunPlay(const GameConfig& config, const GameHooks& hooks, const WindowOption
     return 1;
   }
   SdlServices services(config.dotsPerInch, true);
-  Game game(GameDir(config.dir), services, config.seed);
+  Game game(GameDir(config.dir, config.installed), services, config.seed);
   services.soundOn = [&game] { return game.session.SoundsOn; };
   if (hooks.registerScreens) hooks.registerScreens(game);
 

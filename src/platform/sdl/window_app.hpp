@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "screens/game.hpp"
 #include "core/startup.hpp"
@@ -26,6 +27,7 @@ struct GameConfig {
   std::filesystem::path dir;
   std::optional<std::uint64_t> seed;
   int dotsPerInch = 96;
+  std::vector<std::filesystem::path> installed;  // an installed game's read-only folders
 };
 
 // What the window needs of the game's set-up.

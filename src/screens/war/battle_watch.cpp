@@ -67,7 +67,7 @@ void StartBattleProgram(Game& game) {
   // A level without a window asks the battle to be fought without one too.
   if (game.services.Headless()) arguments.push_back("--headless");
   game.session.BattleProgram =
-      game.services.StartProgram(game.dir.Resolve(kBattleProgramFile).string(), arguments);
+      game.services.StartProgram(game.dir.Locate(kBattleProgramFile).string(), arguments);
   game.timers.Enable(kBattleTimer, true);
 }
 
