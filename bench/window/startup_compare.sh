@@ -14,7 +14,8 @@
 #
 # BUILD_DIR is a build with the benchmarks (default build/release; the game
 # directory is BUILD_DIR/../game when the build laid it out there, else
-# BUILD_DIR/game). Targets: start-up at most 1.3 times the bare window's, peak
+# BUILD_DIR/game). Targets: start-up at most 1.3 times the bare window's (to the
+# first frame of the main screen at most twice), peak
 # memory at most 1.2 times, idle CPU under 0.5 % of a core. The game runs on a
 # scratch copy of the game directory.
 set -euo pipefail
@@ -112,8 +113,8 @@ awk -v bare="$bare_ms" -v cold_ms="$(awk '{ print $1 / 1000 }' <<< "$cold")" -v 
   BEGIN {
     printf "start-up to the first frame (median of %d): bare window %.0f ms, liege %.0f ms: %.2fx; target <= 1.3x: %s\n",
            runs, bare, first, first / bare, verdict(first <= 1.3 * bare)
-    printf "liege to the first frame of its main screen: %.0f ms (the very first start, painting the county: %.0f ms, peak %.1f MB)\n",
-           main, cold_ms, cold_kb / 1024
+    printf "liege to the first frame of its main screen: %.0f ms: %.2fx the bare window; target <= 2x: %s (the very first start, painting the county: %.0f ms, peak %.1f MB)\n",
+           main, main / bare, verdict(main <= 2 * bare), cold_ms, cold_kb / 1024
     printf "peak memory to the first frame: bare window %.1f MB, liege %.1f MB: %.2fx; target <= 1.2x: %s\n",
            bkb / 1024, fkb / 1024, fkb / bkb, verdict(fkb <= 1.2 * bkb)
     printf "peak memory to the main screen: liege %.1f MB: %.2fx the bare window\n", mkb / 1024, mkb / bkb

@@ -10,8 +10,6 @@ namespace {
 
 // Settings and hand-over files are a few bytes; anything beyond this is not one.
 constexpr std::size_t kSmallFileLimit = 4096;
-// The largest possible text table: 189 entries of 2049 codes and their lengths.
-constexpr std::size_t kTextFileLimit = 2 + 189 * (2 + 2 * 2049);
 
 constexpr Byte kThisLevel = 7;
 
@@ -81,7 +79,7 @@ StartupReport LoadingScreenLoad(World& game) {
   TextTables texts = session.Texts;
   for (int table = 5; table >= 1; --table) {
     const std::string file = std::string(kLocalizationFolder) + kTextFiles[static_cast<std::size_t>(table - 1)];
-    error = game.dir.ReadFile(file, bytes, kTextFileLimit);
+    error = game.dir.ReadFile(file, bytes, kMaxTextFileBytes);
     if (error.empty()) error = texts.Load(table, bytes, DisplayName(file), &report.warnings);
     if (!error.empty()) return Ended("The game's texts cannot be read. " + error);
   }

@@ -6,6 +6,7 @@
 // localization files; table 6 has no file and stays empty.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -22,6 +23,11 @@ constexpr int kMaxTextCodes = 2049;  // code positions 0..2048
 
 // Entries per table 1..6.
 constexpr std::array<int, kTextTables> kTextTableSizes{140, 71, 171, 320, 189, 66};
+// The largest a compiled table can be: its count, then as many entries as the
+// largest table holds, each a length and its codes at their longest.
+constexpr std::size_t kMaxTextFileBytes =
+    2 + static_cast<std::size_t>(*std::max_element(kTextTableSizes.begin(), kTextTableSizes.end())) *
+            (2 + 2 * static_cast<std::size_t>(kMaxTextCodes));
 
 // The file each of tables 1..5 is loaded from, in "\localizations\".
 constexpr std::array<const char*, 5> kTextFiles{"campaign.loc", "missions.loc", "captions.loc",

@@ -34,10 +34,8 @@ constexpr int kFirstChapterTitle = 17;
 constexpr int kFirstClosingText = 68;
 constexpr int kIntroductionsFrom = 19;
 
-// The options and hand-over files are a few bytes; the text tables are at
-// most 189 entries of 2049 codes and their lengths.
+// The options and hand-over files are a few bytes.
 constexpr std::size_t kSmallFileLimit = 4096;
-constexpr std::size_t kTextFileLimit = 2 + 189 * (2 + 2 * 2049);
 
 }  // namespace
 
@@ -90,7 +88,7 @@ std::string LoadTexts(const GameDir& dir, TextTables& texts, std::vector<std::st
   std::vector<std::uint8_t> bytes;
   for (int table = 1; table <= 5; ++table) {
     const std::string file = std::string(kLocalizationFolder) + kTextFiles[static_cast<std::size_t>(table - 1)];
-    std::string error = dir.ReadFile(file, bytes, kTextFileLimit);
+    std::string error = dir.ReadFile(file, bytes, kMaxTextFileBytes);
     if (error.empty()) error = loaded.Load(table, bytes, DisplayName(file), &warnings);
     if (!error.empty()) return "The game's texts cannot be read. " + error;
   }
