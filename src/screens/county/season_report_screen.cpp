@@ -75,12 +75,14 @@ std::vector<std::u16string> ReportLines(const Game& game) {
   lines.push_back(TextOf(game, 4, kTreasury));
   AddFigure(game, report, Watched::Gold, lines);
   if (report.incomeStopped) lines.push_back(std::u16string(kIndent) + TextOf(game, 4, kNoIncome));
+  lines.emplace_back();
   lines.push_back(TextOf(game, 4, kStores));
   for (Watched figure : {Watched::Wood, Watched::Stone, Watched::Ore, Watched::Crops, Watched::Meat})
     AddFigure(game, report, figure, lines);
   if (report.cropsStopped) lines.push_back(std::u16string(kIndent) + TextOf(game, 4, kNoCrops));
   if (report.meatStopped) lines.push_back(std::u16string(kIndent) + TextOf(game, 4, kNoMeat));
   // The people's figures: each line names its own.
+  lines.emplace_back();
   for (Watched figure : {Watched::People, Watched::Happiness, Watched::Health}) AddFigure(game, report, figure, lines);
   // The news: the season's messages, and the rival army on its way as the war panel shows it.
   std::vector<std::u16string> news;
@@ -93,6 +95,7 @@ std::vector<std::u16string> ReportLines(const Game& game) {
                    TextOf(game, 4, kMarchesOnVillage) + u" " + Plain(std::to_string(seasons)));
   }
   if (!news.empty()) {
+    lines.emplace_back();
     lines.push_back(TextOf(game, 4, kNews));
     lines.insert(lines.end(), news.begin(), news.end());
   }
