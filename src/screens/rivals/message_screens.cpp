@@ -56,7 +56,7 @@ MessagesFrm::MessagesFrm(Game& game) : ui::Form("MessagesFrm", 640, 480), game_(
   Add("MsgOption", Kind::CheckBox, {40, 396, 400, 24});
   Add("OkAniBtn", Kind::Button, {520, 420, 80, 40});
   // The season report of the same end of turn.
-  Add("ReportBtn", Kind::Button, {300, 424, 200, 36});
+  Add("ReportBtn", Kind::Button, {300, 420, 200, 40});
   On("ReportBtn", EventKind::Click, [this](const ui::Event&) { game_.ShowModal(ScreenId::SeasonReport); });
 
   On("MsgOption", EventKind::Check, [this](const ui::Event& e) { MsgOption_Check(e); });
