@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/messages.hpp"
 #include "core/save_games.hpp"
 #include "economy/cutters.hpp"
@@ -198,9 +200,15 @@ TEST_F(ReportScreens, TheMainScreenWarnsOfAFoodNotEatenAndOfNoIncome) {
   t.game.session.Options.AutoSave = false;
   s.Crops = 1;
   s.EatCrops = true;
+  // With its box ticked the report follows the season.
+  t.game.session.Options.ShowReportAfterTurn = 1;
+  std::vector<std::string> shown;
+  t.game.screens.onModal = [&shown](ui::Form& form) { shown.push_back(form.Name()); };
   EndTurnCommand(t.game);
   EXPECT_EQ(Text("Helper"), Entry(241));
   EXPECT_EQ((*main)["CropsLbl"].tone, ui::Tone::Warning);
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "SeasonReportFrm"), shown.end());
+  t.game.screens.onModal = nullptr;
 }
 
 // The report screen: none before the first end of turn and after a load; the
