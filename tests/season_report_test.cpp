@@ -8,6 +8,7 @@
 #include "core/save_games.hpp"
 #include "economy/cutters.hpp"
 #include "economy/people.hpp"
+#include "economy/weather.hpp"
 #include "screens/county/main_screen.hpp"
 #include "screens/county/season_report_screen.hpp"
 #include "screens/screen_support.hpp"
@@ -112,6 +113,7 @@ TEST(SeasonReport, TheForecastIsWhatTheNextTurnDoes) {
     const SeasonIncome income = IncomeOf(s);
     const int food = FoodChange(s);
     const bool crops = EatsCrops(s), meat = EatsMeat(s);
+    const int weather = SeasonChange(s.Season);
     DoEndTurn(w.game);
     const SeasonReport& report = w.game.session.Report;
     EXPECT_EQ(report.ChangeOf(Cause::Taxes, Watched::Gold), income.taxes);
@@ -122,6 +124,8 @@ TEST(SeasonReport, TheForecastIsWhatTheNextTurnDoes) {
     EXPECT_EQ(report.ChangeOf(Cause::Food, Watched::Crops) < 0, crops);
     EXPECT_EQ(report.ChangeOf(Cause::Food, Watched::Meat) < 0, meat);
     EXPECT_EQ(report.meatStopped, c.eatMeat && !meat);
+    EXPECT_EQ(report.ChangeOf(Cause::Weather, Watched::Happiness), weather);
+    EXPECT_EQ(report.ChangeOf(Cause::Weather, Watched::Health), weather);
   }
 }
 

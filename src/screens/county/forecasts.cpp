@@ -10,6 +10,7 @@
 
 #include "economy/cutters.hpp"
 #include "economy/people.hpp"
+#include "economy/weather.hpp"
 #include "screens/county/main_screen_parts.hpp"
 #include "screens/county/season_report_screen.hpp"
 #include "screens/screen_support.hpp"
@@ -105,9 +106,11 @@ std::u16string ReadoutForecast(const Game& game, std::size_t readout) {
     case Watched::Meat: line(FoodForecast(game, EatsMeat(s), s.Meat, MeatRation(s), kNoMeat)); break;
     case Watched::People: break;  // births and deaths are the season's chance
     case Watched::Happiness:
-      line(next({{Cause::Food, FoodChange(s)}, {Cause::TaxToll, -TaxBurden(s)}, {Cause::Health, HealthChange(s)}}));
+      // The weather of the season that ends with the turn.
+      line(next({{Cause::Food, FoodChange(s)}, {Cause::TaxToll, -TaxBurden(s)}, {Cause::Health, HealthChange(s)},
+                 {Cause::Weather, SeasonChange(s.Season)}}));
       break;
-    case Watched::Health: line(next({{Cause::Food, FoodChange(s)}})); break;
+    case Watched::Health: line(next({{Cause::Food, FoodChange(s)}, {Cause::Weather, SeasonChange(s.Season)}})); break;
   }
   line(TextOf(game, 4, kReportKey));
   return text;
