@@ -243,7 +243,7 @@ TEST_F(EndTurn, WithoutTheFadeTheHintLineIsClearedAfterTheSeason) {
   t.game.screens.SetLoop(&loop);
   t.game.session.Options.AutoSave = false;
   t.game.session.Options.DeleteMsg = true;
-  s.Crops = 0;  // an empty granary: the season brings news
+  s.People = 200;  // too few people: the season brings news
   // With the fade the hint is cleared before the season, and its news stays;
   // without it the season passes first and the hint is cleared after it.
   for (const bool effectsOff : {false, true}) {

@@ -123,7 +123,11 @@ LoadOutcome ReadSave(World& game, std::string_view name) {
   const UnpackResult unpacked = UnpackSaveRecord(bytes, DisplayName(file), game.state, game.session);
   outcome.fileLevel = unpacked.fileLevel;
   switch (unpacked.kind) {
-    case UnpackResult::Kind::Loaded: outcome.kind = LoadOutcome::Kind::Loaded; break;
+    case UnpackResult::Kind::Loaded:
+      outcome.kind = LoadOutcome::Kind::Loaded;
+      // The season report belongs to the game that was left.
+      game.session.Report = SeasonReport{};
+      break;
     case UnpackResult::Kind::OtherLevel:
       outcome.kind = LoadOutcome::Kind::OtherLevel;
       outcome.message = DisplayName(file) + ": a saved game of level " + std::to_string(unpacked.fileLevel) + ", not of level " +

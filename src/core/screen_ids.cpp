@@ -12,7 +12,7 @@ constexpr std::array<std::string_view, kScreenCount> kNames{
     "OreFrm",     "BuildFrm",      "CastleFrm",  "BuildingFrm",
     "RealmFrm",   "DiploFrm",      "ArmyFrm",    "GuardFrm",  "ArmyCampFrm", "GarryFrm",     "LeaderFrm",
     "TipsFrm",    "MovieFrm",      "ArmySplitFrm", "ArmyCombineFrm",
-    "ResultsFrm", "SiegeFrm",
+    "ResultsFrm", "SiegeFrm", "SeasonReportFrm",
 };
 
 }  // namespace

@@ -18,8 +18,10 @@ enum class ScreenId : std::uint8_t {
   // Screens of the armies, the rival lords and the level's end.
   Realm, Diplo, Army, Guard, ArmyCamp, TradingPost, Leader, Objectives, Movie, ArmySplit, ArmyCombine,
   Results, Siege,
+  // What the last end of turn did, and why.
+  SeasonReport,
 };
-inline constexpr std::size_t kScreenCount = static_cast<std::size_t>(ScreenId::Siege) + 1;
+inline constexpr std::size_t kScreenCount = static_cast<std::size_t>(ScreenId::SeasonReport) + 1;
 
 // The screen's own name, as its form carries it: "Camp1Frm".
 std::string_view ScreenName(ScreenId screen);

@@ -11,6 +11,7 @@
 #include "core/game_state.hpp"
 #include "core/map_layout.hpp"
 #include "core/numbers.hpp"
+#include "core/season_report.hpp"
 #include "core/settings.hpp"
 #include "core/texts.hpp"
 
@@ -107,6 +108,8 @@ struct Session {
   // the main screen red: crops, meat, people, happiness, health.
   std::array<bool, 5> Warnings{};
   TurnMemory turn;
+  // What the last end of turn did, and why; none after a load.
+  SeasonReport Report;
   ArmyRaising Raising;
   // What a click on a waypoint does: 0 walks the selected army there; 1 a
   // split is pending, and the split screen opens before the walk; 2 the split

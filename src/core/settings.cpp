@@ -52,7 +52,7 @@ std::string ReadInGameOptions(std::span<const std::uint8_t> bytes, const std::st
   o.MusicVolume = in.GetInteger();
   o.SoundVolume = in.GetInteger();
   o.ShowMessagesAfterTurn = in.GetByte();
-  o.SpareOption = in.GetByte();
+  o.ShowReportAfterTurn = in.GetByte();
   if (!in.Ok()) return ReaderFault(fileName, in);
   for (auto [volume, offset] : {std::pair{o.MusicVolume, 20}, std::pair{o.SoundVolume, 22}})
     if (volume < -10000 || volume > 0)
@@ -70,7 +70,7 @@ std::vector<std::uint8_t> PackInGameOptions(const InGameOptions& o) {
   w.PutInteger(o.MusicVolume);
   w.PutInteger(o.SoundVolume);
   w.PutByte(o.ShowMessagesAfterTurn);
-  w.PutByte(o.SpareOption);
+  w.PutByte(o.ShowReportAfterTurn);
   return w.Take();
 }
 

@@ -58,7 +58,8 @@ struct InGameOptions {
   Integer SoundVolume = -800;
   // The first option Byte keeps the message screen's "show after each turn" box.
   Byte ShowMessagesAfterTurn = 0;
-  Byte SpareOption = 0;
+  // The second keeps the season report's "show after each turn" box.
+  Byte ShowReportAfterTurn = 0;
 
   bool operator==(const InGameOptions&) const = default;
 };

@@ -36,8 +36,14 @@ SlotAnswer ClickSlot(GameState& s, const BalanceTables& t, Material material, in
 void AddMaterialIncome(GameState& s, const BalanceTables& t) {
   for (Material material : kMaterials) {
     Workplace w = WorkplaceOf(s, t, material);
-    AddToStore(w.store, w.bonus + Wrap16(w.info[0] * w.cutters));
+    AddToStore(w.store, MaterialIncome(s, t, material));
   }
+}
+
+Long MaterialIncome(const GameState& s, const BalanceTables& t, Material material) {
+  // The workplace is only read here.
+  const Workplace w = WorkplaceOf(const_cast<GameState&>(s), t, material);
+  return w.bonus + Wrap16(w.info[0] * w.cutters);
 }
 
 }  // namespace liege

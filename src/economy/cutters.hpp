@@ -33,5 +33,7 @@ SlotAnswer ClickSlot(GameState& state, const BalanceTables& tables, Material mat
 // The season's raw materials: each workplace's bonus and its cutters' yield.
 // The yield is a 16-bit product, as the county has always counted it.
 void AddMaterialIncome(GameState& state, const BalanceTables& tables);
+// What one workplace brings in a season.
+Long MaterialIncome(const GameState& state, const BalanceTables& tables, Material material);
 
 }  // namespace liege

@@ -14,6 +14,26 @@ Long TaxBurden(const GameState& state) { return Int(state.TaxRate / 4.0); }
 Long MeatRation(const GameState& state) { return Fix(state.People / 12.0); }
 Long CropsRation(const GameState& state) { return Fix(state.People / 4.0); }
 
+SeasonIncome IncomeOf(const GameState& s) {
+  SeasonIncome income;
+  // Taxes, the thieves' gold and the leases come in only while the people have food.
+  income.flows = s.Crops >= 1 && s.Meat >= 1;
+  if (!income.flows) return income;
+  income.taxes = TaxIncome(s);
+  income.thieves = s.GoldBonus;
+  income.leases = static_cast<Long>(s.LeasedFields) * 30;
+  return income;
+}
+
+bool EatsMeat(const GameState& s) { return s.EatMeat && s.Meat >= 1; }
+bool EatsCrops(const GameState& s) { return s.EatCrops && s.Crops >= 1; }
+
+Long SeasonsOfFood(Long store, Long ration) {
+  if (store < 1) return 0;
+  if (ration <= 0) return -1;
+  return (store - 1) / ration + 1;
+}
+
 namespace {
 
 // Feeding shows on happiness and health alike.
@@ -25,8 +45,9 @@ void AddMood(GameState& s, int change) {
 }  // namespace
 
 void FeedPeople(GameState& s) {
-  if (s.Meat < 1) s.EatMeat = false;
-  if (s.Crops < 1) s.EatCrops = false;
+  // A store that is empty is no longer eaten until the lord ticks it again.
+  s.EatMeat = EatsMeat(s);
+  s.EatCrops = EatsCrops(s);
   if (s.EatMeat) {
     s.Meat = CLng(s.Meat - MeatRation(s));
     AddMood(s, kMeatEaten);
@@ -43,8 +64,8 @@ void FeedPeople(GameState& s) {
 
 int FoodChange(const GameState& state) {
   // The end of turn stops feeding from a store that is empty before it feeds.
-  const bool meat = state.EatMeat && state.Meat >= 1;
-  const bool crops = state.EatCrops && state.Crops >= 1;
+  const bool meat = EatsMeat(state);
+  const bool crops = EatsCrops(state);
   return (meat ? kMeatEaten : kMeatMissed) + (crops ? kCropsEaten : kCropsMissed);
 }
 
@@ -60,26 +81,33 @@ void SettleIncome(World& world) {
   GameState& s = world.state;
   // The figures the realm overview compares with.
   RememberPrevious(s);
-  // Taxes, the thieves' gold and the leases come in only while the people have food.
-  if (s.Crops >= 1 && s.Meat >= 1)
-    s.Gold = CLng(static_cast<double>(TaxIncome(s)) + s.Gold + s.GoldBonus + s.LeasedFields * 30);
+  CollectIncome(s);
   // The raw materials come in always.
   AddMaterialIncome(s, world.session.Tables);
+  TaxToll(s);
+}
+
+void CollectIncome(GameState& s) {
+  const SeasonIncome income = IncomeOf(s);
+  if (income.flows)
+    s.Gold = CLng(static_cast<double>(income.taxes) + s.Gold + income.thieves + income.leases);
+}
+
+void TaxToll(GameState& s) {
   // Every ten percent of tax costs two and a half points of happiness.
   s.Happiness = CInt(s.Happiness - static_cast<double>(TaxBurden(s)));
 }
 
-void BirthsAndDeaths(World& world) {
+BirthsDeaths BirthsAndDeaths(World& world) {
   GameState& s = world.state;
   world.rng.ReseedFromClock();
   // A small county about holds its own; a large one loses more than are born.
-  if (s.People < 5000) {
-    AddToStore(s.People, Int(world.rng.Next() * 30 + 230));
-    AddToStore(s.People, -Int(world.rng.Next() * 30 + 230));
-  } else {
-    AddToStore(s.People, Int(world.rng.Next() * 5 + 20));
-    AddToStore(s.People, -Int(world.rng.Next() * 150 + 300));
-  }
+  const bool small = s.People < 5000;
+  const Long start = s.People;
+  AddToStore(s.People, small ? Int(world.rng.Next() * 30 + 230) : Int(world.rng.Next() * 5 + 20));
+  const Long afterBirths = s.People;
+  AddToStore(s.People, small ? -Int(world.rng.Next() * 30 + 230) : -Int(world.rng.Next() * 150 + 300));
+  return {afterBirths - start, afterBirths - s.People};
 }
 
 void PeopleMood(World& world) {

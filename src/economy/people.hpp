@@ -16,6 +16,14 @@ namespace liege {
 Long TaxIncome(const GameState& state);
 // Happiness the taxes cost a season: Int(TaxRate / 4).
 Long TaxBurden(const GameState& state);
+// The gold a season brings while the people have food: the taxes, the
+// thieves' guild's share and the leases of the fields. Without crops or
+// without meat in store nothing comes in.
+struct SeasonIncome {
+  bool flows = false;
+  Long taxes = 0, thieves = 0, leases = 0;
+};
+SeasonIncome IncomeOf(const GameState& state);
 // What the people eat each season while fed from that store.
 Long MeatRation(const GameState& state);   // Fix(People / 12)
 Long CropsRation(const GameState& state);  // Fix(People / 4)
@@ -23,6 +31,15 @@ Long CropsRation(const GameState& state);  // Fix(People / 4)
 // What a season's food does to happiness and health: each store eaten cheers
 // and heals, each store missing costs.
 inline constexpr int kMeatEaten = 5, kMeatMissed = -9, kCropsEaten = 3, kCropsMissed = -6;
+
+// Whether the next end of turn feeds the people from that store: its box is
+// ticked and the store holds at least 1.
+bool EatsMeat(const GameState& state);
+bool EatsCrops(const GameState& state);
+// How many more seasons a store feeds the people at `ration` a season, the
+// whole ration taken each time while the store holds at least 1; 0 for an
+// empty store, -1 for a ration of nothing (it lasts for ever).
+Long SeasonsOfFood(Long store, Long ration);
 
 // The people eat: meat and crops, as long as there is any. A store that is
 // empty is no longer eaten until the lord ticks it again. The whole ration is
@@ -40,8 +57,15 @@ int HealthChange(const GameState& state);
 // the thieves' gold and the leases, while there is food), the raw materials
 // and the tax's toll on happiness.
 void SettleIncome(World& world);
-// Births and deaths.
-void BirthsAndDeaths(World& world);
+// Its parts, in its order after the previous figures are remembered: the gold
+// of IncomeOf, the raw materials (AddMaterialIncome) and the tax's toll.
+void CollectIncome(GameState& state);
+void TaxToll(GameState& state);
+// Births and deaths; returns how many were born and how many died.
+struct BirthsDeaths {
+  Long born = 0, died = 0;
+};
+BirthsDeaths BirthsAndDeaths(World& world);
 // Content people stay and draw others; unhappy ones leave.
 void PeopleMood(World& world);
 // The people not bound to a field or a workplace.

@@ -37,7 +37,7 @@ InGameOptions UntouchedOptions() {
   o.MusicVolume = 12345;  // no file may hold a volume above 0
   o.SoundVolume = -12345;
   o.ShowMessagesAfterTurn = 99;
-  o.SpareOption = 98;
+  o.ShowReportAfterTurn = 98;
   return o;
 }
 

@@ -186,6 +186,7 @@ void Camp1Frm::ResetMouseOver() {
   for (const char* highlight : {"FlagImg", "EFlagImg1", "EFlagImg2", "CrownImg"}) (*this)[highlight].visible = false;
   for (const auto& command : Commands()) (*this)[command.button].highlighted = false;
   ClearHint(game_);
+  HideForecast();
   (*this)["WalkLbl"].ClearText();
   (*this)["MoralLbl"].ClearText();
 }

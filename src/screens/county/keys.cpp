@@ -50,6 +50,7 @@ void Camp1Frm::OnKey(ui::KeyPress press, bool down) {
     case Key::F5: command("MenuBtn"); break;
     case Key::F6: QuickSave(); break;
     case Key::F7: QuickLoad(); break;
+    case Key::F8: OpenScreen(ScreenId::SeasonReport); break;
     case Key::F11: OpenScreen(ScreenId::AboutMap); break;
     case Key::F12: OpenScreen(ScreenId::About); break;
     case Key::KpAdd: ChangeScrollSpeed(game_.session.ScrollSpeed + 0.5f); break;

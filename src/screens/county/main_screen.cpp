@@ -8,6 +8,7 @@
 #include "screens/county/end_turn_screen.hpp"
 #include "screens/county/main_screen_parts.hpp"
 #include "screens/county/overview_screens.hpp"
+#include "screens/county/season_report_screen.hpp"
 #include "screens/economy/construction_screen.hpp"
 #include "screens/economy/fields_screen.hpp"
 #include "screens/screen_support.hpp"
@@ -31,6 +32,7 @@ Camp1Frm::Camp1Frm(Game& game) : Form(std::string(ScreenName(ScreenId::Main)), k
   AddInformationPanel();
   AddWarPanel();
   AddTopBar();
+  AddForecasts();
   AddBottomBar();
   AddMapMargins();
   BindKeys();
@@ -71,6 +73,7 @@ void Camp1Frm::Activate() {
   constexpr std::array<const char*, 5> warned{"CropsLbl", "CattleLbl", "PeopleLbl", "HappinessLbl", "HealthLbl"};
   for (std::size_t k = 0; k < warned.size(); ++k)
     (*this)[warned[k]].tone = game_.session.Warnings[k] ? ui::Tone::Warning : ui::Tone::Normal;
+  ShowCountyWarnings();
   RaiseStoresToZero(s);
 
   // What is being built, and what the blacksmith makes.
@@ -147,11 +150,15 @@ void Camp1Frm::TurnStarts() {
 void Camp1Frm::TurnEnds() {
   if (auto* show = dynamic_cast<EndTurnFrm*>(game_.Screen(ScreenId::EndTurn))) show->TurnEnds();
   else enabled = true;
+  // A food the season stopped feeding from, or the income it stopped, is said
+  // on the hint line as soon as the season has passed, before any other news.
+  if (const int warning = CountyWarning(game_.state); warning != 0) ShowHint(game_, 4, warning);
 }
 
 void RegisterMainScreens(Game& game) {
   game.RegisterScreen(ScreenId::Main, [](Game& g) { return std::make_unique<Camp1Frm>(g); });
   RegisterOverviewScreens(game);
+  RegisterSeasonReportScreen(game);
 }
 
 }  // namespace liege

@@ -3,11 +3,14 @@
 // buttons and the hint line of the bottom bar, and the keys of the county view.
 // It is shown for the whole game; every other screen opens over it.
 //
-// One class in five files: the shell (main_screen.cpp: building the screen,
+// One class in six files: the shell (main_screen.cpp: building the screen,
 // its refresh and the end of turn's presentation), the map view (map_view.cpp),
-// the rivals' war on the map and its panel (rival_war.cpp), the bars (bars.cpp)
-// and the keys (keys.cpp).
+// the rivals' war on the map and its panel (rival_war.cpp), the bars (bars.cpp),
+// the read-outs' forecasts and the county's warnings (forecasts.cpp) and the
+// keys (keys.cpp).
 #pragma once
+
+#include <string>
 
 #include "screens/game.hpp"
 #include "ui/form.hpp"
@@ -55,6 +58,11 @@ class Camp1Frm final : public ui::Form, public CountyView {
 
  private:
   void AddTopBar();
+  void AddForecasts();
+  // The forecast of read-out 0..8 of the top bar, 9 the tax rate, under the bar.
+  void ShowForecast(std::size_t readout);
+  void HideForecast();
+  void ShowCountyWarnings();
   void AddBottomBar();
   void AddMap();
   void AddMapMargins();
@@ -83,6 +91,13 @@ class Camp1Frm final : public ui::Form, public CountyView {
   Game& game_;
   int homeX_ = 0, homeY_ = 0;
 };
+
+// What read-out 0..8 of the top bar (gold .. health; 9 the tax rate) did at
+// the last end of turn and what the next one will do to it, line by line.
+std::u16string ReadoutForecast(const Game& game, std::size_t readout);
+// The warning the main screen's hint line gives: a food no longer eaten, or
+// no income (a text of table 4); 0 none.
+int CountyWarning(const GameState& state);
 
 // Registers the main screen and the small screens it opens itself: the map
 // preview, the map description, the about screen and the state viewer.

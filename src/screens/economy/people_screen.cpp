@@ -28,6 +28,9 @@ constexpr int kFoodCaption = 46;      // 2:46
 
 constexpr int kTaxStep = 10;
 
+// Why the people go without: a food no longer eaten, no income (table 4).
+constexpr int kNoIncome = 239, kNoMeat = 240, kNoCrops = 241;
+
 // The tutorial's steps at which closing these screens leads it on.
 constexpr Integer kTutorialTaxStep = 35;
 constexpr Byte kTutorialTaxRate = 30;
@@ -50,6 +53,7 @@ TaxFrm::TaxFrm(Game& game) : Form("TaxFrm", 420, 300), game_(game) {
   Add("TaxUp", Kind::Button, {316, 68, 40, 34}).SetPlain("+");
   Add("GoldLbl", Kind::Label, {24, 126, 180, 32}).art = "icon.gold";
   Add("HappinessLbl", Kind::Label, {216, 126, 180, 32}).art = "icon.happiness";
+  Add("NoIncomeLbl", Kind::Label, {24, 168, 372, 62}).tone = ui::Tone::Warning;
   Add("OkAniBtn", Kind::Button, {276, 240, 120, 38});
   On("TaxUp", EventKind::Click, [this](const ui::Event&) { Change(kTaxStep); });
   On("TaxDown", EventKind::Click, [this](const ui::Event&) { Change(-kTaxStep); });
@@ -73,7 +77,12 @@ void TaxFrm::Change(int step) {
 void TaxFrm::ShowRate() {
   const GameState& s = game_.state;
   (*this)["TaxLbl"].SetPlain(std::to_string(s.TaxRate) + " %");
-  (*this)["GoldLbl"].SetPlain("+" + std::to_string(TaxIncome(s)));
+  // Without food the taxes bring nothing, whatever the rate.
+  const SeasonIncome income = IncomeOf(s);
+  (*this)["GoldLbl"].SetPlain("+" + std::to_string(income.taxes));
+  Control& none = (*this)["NoIncomeLbl"];
+  if (income.flows) none.ClearText();
+  else ShowText(game_, none, 4, kNoIncome);
   (*this)["HappinessLbl"].SetPlain(Burden(TaxBurden(s)));
 }
 
@@ -86,7 +95,7 @@ void TaxFrm::Ok() {
 // ---------------------------------------------------------------------------
 // The people screen.
 
-PeopleFrm::PeopleFrm(Game& game) : Form("PeopleFrm", 640, 470), game_(game) {
+PeopleFrm::PeopleFrm(Game& game) : Form("PeopleFrm", 640, 540), game_(game) {
   art = "parchment";
   Add("TitleLbl", Kind::Label, {24, 14, 592, 32});
 
@@ -117,7 +126,10 @@ PeopleFrm::PeopleFrm(Game& game) : Form("PeopleFrm", 640, 470), game_(game) {
   Add("FromPlagueCaptionLbl", Kind::Label, {336, 278, 180, 26});
   Add("FromPlagueLbl", Kind::Label, {522, 278, 94, 26});
 
-  Add("OkAniBtn", Kind::Button, {496, 410, 120, 38});
+  // What the people go without, and why.
+  Add("WarningLbl", Kind::Label, {24, 316, 592, 150}).tone = ui::Tone::Warning;
+
+  Add("OkAniBtn", Kind::Button, {496, 480, 120, 38});
   On("MeatOption", EventKind::Check, [this](const ui::Event& e) { Feed(true, e.index != 0); });
   On("CropsOption", EventKind::Check, [this](const ui::Event& e) { Feed(false, e.index != 0); });
   On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { Ok(); });
@@ -176,6 +188,15 @@ void PeopleFrm::ShowFood() {
   (*this)["MeatLbl"].SetNumber(s.EatMeat ? MeatRation(s) : 0);
   (*this)["CropsLbl"].SetNumber(s.EatCrops ? CropsRation(s) : 0);
   (*this)["FromFoodLbl"].SetPlain(ChangeFigure(FoodChange(s)));
+  std::u16string warning;
+  const auto add = [this, &warning](int text) {
+    if (!warning.empty()) warning += u"\n";
+    warning += TextOf(game_, 4, text);
+  };
+  if (!EatsCrops(s)) add(kNoCrops);
+  if (!EatsMeat(s)) add(kNoMeat);
+  if (!IncomeOf(s).flows) add(kNoIncome);
+  (*this)["WarningLbl"].SetText(warning);
 }
 
 void PeopleFrm::Ok() {

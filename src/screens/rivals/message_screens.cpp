@@ -21,6 +21,7 @@ constexpr int kEntries = 59;        // 3:59
 constexpr int kAffairsTitle = 148;  // 4:148 the county's own affairs (list 2)
 constexpr int kNewsTitle = 149;     // 4:149 the news of the realm (list 1)
 constexpr int kOkCaption = 13;      // 3:13
+constexpr int kReportCaption = 193; // 4:193
 constexpr int kNoCaption = 14;      // 3:14
 constexpr int kYes = 138;           // 4:138, a question's first answer
 
@@ -55,6 +56,9 @@ MessagesFrm::MessagesFrm(Game& game) : ui::Form("MessagesFrm", 640, 560), game_(
   Add("BrowseLbl", Kind::Label, {40, 456, 560, 24});
   Add("MsgOption", Kind::CheckBox, {40, 490, 400, 24});
   Add("OkAniBtn", Kind::Button, {520, 500, 80, 40});
+  // The season report of the same end of turn.
+  Add("ReportBtn", Kind::Button, {300, 500, 200, 40});
+  On("ReportBtn", EventKind::Click, [this](const ui::Event&) { game_.ShowModal(ScreenId::SeasonReport); });
 
   On("MsgOption", EventKind::Check, [this](const ui::Event& e) { MsgOption_Check(e); });
   On("OkAniBtn", EventKind::Click, [this](const ui::Event&) { Close(); });
@@ -101,6 +105,7 @@ void MessagesFrm::Activate() {
   ShowText(game_, (*this)["AffairsTitleLbl"], 4, kAffairsTitle);
   ShowText(game_, (*this)["NewsTitleLbl"], 4, kNewsTitle);
   ShowText(game_, (*this)["OkAniBtn"], 3, kOkCaption);
+  ShowText(game_, (*this)["ReportBtn"], 4, kReportCaption);
 
   const MessageLists& lists = game_.session.Messages;
   for (int list : {kRealmNews, kCountyAffairs}) {
