@@ -1,5 +1,5 @@
 """The game at the other end of a pipe, for the programs that write a scenario
-by playing it (rival_war_author.py, level_won_author.py).
+by playing it (rival_war_author.py, level_won_author.py, newcomer_author.py).
 
 The game runs `liege --console` on a fresh copy of the game directory; every
 command sent is recorded for the script unless it is only a question the
@@ -87,3 +87,26 @@ class Console:
     def top(self):
         # A bare `form` names the screen on top; the recorded script never uses it.
         return self.ask('form').get('form')
+
+
+MAIN = 'Camp1Frm'
+
+
+class Player:
+    """A scripted lord. Each author says in `answer` how its lord answers a
+    screen that is open (an end of turn under way, a question, the
+    objectives...); `settle` answers until the main screen is on top again."""
+
+    def __init__(self, console):
+        self.c = console
+
+    def settle(self):
+        for _ in range(60):
+            top = self.c.top()
+            if top == MAIN:
+                return
+            self.answer(top)
+        raise SystemExit('a screen would not close')
+
+    def answer(self, top):
+        raise NotImplementedError

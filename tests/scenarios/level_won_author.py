@@ -15,11 +15,10 @@ then write the expected output with regenerate_scenarios.sh and read the diff.
 import os
 import sys
 
-from console_player import Console
+from console_player import MAIN, Console, Player
 
 SEED = int(os.environ.get('LEVEL_WON_SEED', '3'))
 NONE = 200  # a countdown that is not running
-MAIN = 'Camp1Frm'
 LAST_SEASON = 32  # rival 1 announces his own war on turn 33
 
 # The roads, from the muster field (2) where an army is raised.
@@ -32,7 +31,7 @@ class Won(Exception):
     """The objectives screen shows the level won."""
 
 
-class Policy:
+class Policy(Player):
     """How the lord answers what the season brings."""
 
     ACCEPTED = {
@@ -41,17 +40,6 @@ class Policy:
         14: 'the siege has run its course: the lord storms the castle',
     }
 
-    def __init__(self, console):
-        self.c = console
-
-    def settle(self):
-        """Answers whatever is open until the main screen is on top again."""
-        for _ in range(60):
-            top = self.c.top()
-            if top == MAIN:
-                return
-            self.answer(top)
-        raise SystemExit('a screen would not close')
 
     def answer(self, top):
         c = self.c

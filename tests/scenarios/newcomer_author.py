@@ -21,28 +21,19 @@ falling happiness forecast in an earlier season. Otherwise the program stops.
 import os
 import sys
 
-from console_player import Console
+from console_player import MAIN, Console, Player
 
 SEED = int(os.environ.get('NEWCOMER_SEED', '5'))
 SEASONS = 40
-MAIN = 'Camp1Frm'
 
 
-class Newcomer:
+class Newcomer(Player):
     def __init__(self, console):
-        self.c = console
+        super().__init__(console)
         self.warned = []   # (season, what) the screens warned of
         self.revolt = None
 
     # -- what is open -------------------------------------------------------
-    def settle(self):
-        for _ in range(60):
-            top = self.c.top()
-            if top == MAIN:
-                return
-            self.answer(top)
-        raise SystemExit('a screen would not close')
-
     def answer(self, top):
         c = self.c
         if top == 'EndTurnFrm':

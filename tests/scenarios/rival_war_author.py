@@ -18,28 +18,16 @@ goes when the dice fall otherwise.
 import os
 import sys
 
-from console_player import Console
+from console_player import MAIN, Console, Player
 
 SEED = int(os.environ.get('RIVAL_WAR_SEED', '7'))
 SEASONS = 200
 NONE = 200  # a countdown that is not running; an assault held
-MAIN = 'Camp1Frm'
 
 
-class Policy:
+class Policy(Player):
     """How the lord answers what the season brings."""
 
-    def __init__(self, console):
-        self.c = console
-
-    def settle(self):
-        """Answers whatever is open until the main screen is on top again."""
-        for _ in range(60):
-            top = self.c.top()
-            if top == MAIN:
-                return
-            self.answer(top)
-        raise SystemExit('a screen would not close')
 
     def answer(self, top):
         c = self.c
