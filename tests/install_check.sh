@@ -49,6 +49,18 @@ printf 'click TipsFrm.CloseBtn\nload Mine\nquit\n' | "$prefix/bin/liege" --conso
 grep -q '"cmd":"load Mine"' "$scratch/second.out" && ! grep '"cmd":"load Mine"' "$scratch/second.out" | grep -q '"error"' ||
   { cat "$scratch/second.out" >&2; fail "the second start did not find the save"; }
 
+# The installed command as a player without a display meets it: the title card,
+# the title menu, the introduction and the level, one after another, each
+# taking its own choices from the same input.
+# Each program starts the next and ends: reading the output through a pipe
+# waits for the last of them.
+printf 'new 2\nbegin\nclick TipsFrm.CloseBtn\nget Turn\nquit\n' | "$prefix/bin/liege" 2>&1 | cat > "$scratch/chain.out"
+grep -q '"screen":"menu"' "$scratch/chain.out" && grep -q '"cmd":"get Turn","Turn":1' "$scratch/chain.out" ||
+  { cat "$scratch/chain.out" >&2; fail "the choices did not reach the title menu and the level in turn"; }
+
+snapshot > "$scratch/after"
+diff "$scratch/before" "$scratch/after" > /dev/null || { diff "$scratch/before" "$scratch/after" >&2; fail "the title menu or the level wrote into the installed tree"; }
+
 if command -v desktop-file-validate > /dev/null; then
   desktop-file-validate "$prefix/share/applications/liege.desktop" || fail "the desktop entry is not valid"
 else

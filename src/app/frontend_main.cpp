@@ -13,12 +13,15 @@
 //                                      and writes the last frame to P
 //   liege-frontend --role menu          the screen of a role, whatever the file's name
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -32,6 +35,26 @@
 namespace {
 
 namespace fe = liege::frontend;
+
+// The standard input read a byte at a time. The program started next reads
+// the same input, and must find there every line this one did not take: a
+// buffered read would swallow the choices meant for it.
+class OneByteAtATime final : public std::streambuf {
+ protected:
+  int_type underflow() override {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    ssize_t n = 0;
+    do {
+      n = ::read(STDIN_FILENO, &byte_, 1);
+    } while (n < 0 && errno == EINTR);
+    if (n != 1) return traits_type::eof();
+    setg(&byte_, &byte_, &byte_ + 1);
+    return traits_type::to_int_type(byte_);
+  }
+
+ private:
+  char byte_ = 0;
+};
 
 void Note(const std::string& program, const std::string& text) {
   std::fprintf(stderr, "%s: %s\n", program.c_str(), text.c_str());
@@ -134,7 +157,9 @@ int main(int argc, char** argv) {
       std::cout << screen->Describe().dump() << '\n';
       static_cast<fe::SplashFrm&>(*screen).Finish();
     } else {
-      fe::RunHeadless(*screen, choices, std::cin, std::cout);
+      OneByteAtATime input;
+      std::istream in(&input);
+      fe::RunHeadless(*screen, choices, in, std::cout);
     }
     if (auto* title = dynamic_cast<fe::TitleFrm*>(screen.get()))
       for (const std::string& warning : title->warnings) Note(name, warning);
