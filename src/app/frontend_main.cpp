@@ -171,7 +171,7 @@ int main(int argc, char** argv) {
   // The next program plays on the same game directory, and without a window
   // when this one had none.
   std::vector<std::string> arguments{"--game-dir", dir.Root().string()};
-  if (headless) arguments.push_back(next.program == fe::kLevelProgram ? "--console" : "--headless");
+  if (headless) arguments.push_back(next.program == liege::kLevelProgram ? "--console" : "--headless");
   const std::filesystem::path file = dir.Locate(next.program);
   liege::Programs programs;
   if (programs.Start(file.string(), arguments) == 0) {

@@ -27,7 +27,6 @@ namespace liege {
 inline constexpr std::string_view kBattleSetupFile = "\\Fight_in.qz";
 inline constexpr std::string_view kBattleResultFile = "\\Fight_out.qz";
 inline constexpr std::string_view kBattleStatusFile = "\\fight_status.qz";
-inline constexpr std::string_view kBattleProgramFile = "\\battledata.qz";
 
 // The status file's numbers.
 inline constexpr int kBattleStatusSeen = 0;     // the level has read the result

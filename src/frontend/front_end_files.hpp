@@ -16,19 +16,13 @@
 
 #include "core/game_dir.hpp"
 #include "core/numbers.hpp"
+#include "core/program_files.hpp"
 #include "core/settings.hpp"
 #include "core/texts.hpp"
 
 namespace liege::frontend {
 
 enum class Role { Splash, Menu, Introduction, Closing };
-
-// The program files of the game directory.
-inline constexpr const char* kSplashProgram = "splash.qz";
-inline constexpr const char* kMenuProgram = "menudata.qz";
-inline constexpr const char* kIntroProgram = "introdata.qz";
-inline constexpr const char* kClosingProgram = "outrodata.qz";
-inline constexpr const char* kLevelProgram = "liege";
 
 // A new campaign starts at the county of this program's level.
 inline constexpr Long kNewCampaignLevel = 7;

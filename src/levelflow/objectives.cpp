@@ -178,7 +178,7 @@ std::string ContinueCampaign(World& world) {
   }
   Note(problems, StartGameProgram(world, kSplashProgram));
   const bool chapterEnds = level == 7 || level == 13 || level == kLastLevel;
-  Note(problems, StartGameProgram(world, chapterEnds ? kOutroProgram
+  Note(problems, StartGameProgram(world, chapterEnds ? kClosingProgram
                                         : level == kTutorialLevel ? kMenuProgram
                                                                    : kIntroProgram));
   world.session.EndProgram = true;

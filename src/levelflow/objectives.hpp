@@ -6,15 +6,11 @@
 #include <array>
 #include <string>
 
+#include "core/program_files.hpp"
 #include "core/world.hpp"
 
 namespace liege {
 
-// The programs of the game the level hands over to, in the game directory.
-inline constexpr const char* kSplashProgram = "\\splash.qz";
-inline constexpr const char* kMenuProgram = "\\menudata.qz";
-inline constexpr const char* kIntroProgram = "\\introdata.qz";
-inline constexpr const char* kOutroProgram = "\\outrodata.qz";
 // The campaign's progress: the highest level the player may start.
 inline constexpr const char* kCampaignFile = "\\camp.qz";
 

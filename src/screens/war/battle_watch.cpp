@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/battle_files.hpp"
+#include "core/program_files.hpp"
 #include "screens/war/results_screens.hpp"
 #include "war/battle_results.hpp"
 
@@ -67,7 +68,7 @@ void StartBattleProgram(Game& game) {
   // A level without a window asks the battle to be fought without one too.
   if (game.services.Headless()) arguments.push_back("--headless");
   game.session.BattleProgram =
-      game.services.StartProgram(game.dir.Locate(kBattleProgramFile).string(), arguments);
+      game.services.StartProgram(game.dir.Locate(kBattleProgram).string(), arguments);
   game.timers.Enable(kBattleTimer, true);
 }
 
