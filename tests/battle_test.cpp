@@ -12,6 +12,8 @@
 #include "art/sprites.hpp"
 #include "battle/battle_screen.hpp"
 #include "battle/hand_over.hpp"
+#include "core/binary_io.hpp"
+#include "frontend/front_end_files.hpp"
 #include "test_support.hpp"
 
 #include "core/new_level.hpp"
@@ -308,14 +310,23 @@ TEST(BattleResultFile, AnArmyWithNobodyToFightKeepsTheField) {
 namespace liege::battle {
 namespace {
 
+// The game's texts as the battle program loads them.
+TextTables GameTexts() {
+  TextTables texts;
+  std::vector<std::string> warnings;
+  EXPECT_EQ(frontend::LoadTexts(GameDir(LIEGE_TEST_GAME_DIR), texts, warnings), "");
+  return texts;
+}
+
 struct ScreenFixture {
   BattleSetup setup = Battle("field2", 0, {Army(0, 30, {60, 0, 50, 31}), Army(1, 30, {60, 0, 90, 20})});
   Fight fight = FightOf(setup);
+  TextTables texts = GameTexts();
   ui::Timers timers;
   int continued = 0;
 
   std::unique_ptr<BattleFrm> Open(bool atOnce = false) {
-    auto form = std::make_unique<BattleFrm>(setup, fight, timers, atOnce);
+    auto form = std::make_unique<BattleFrm>(setup, fight, texts, timers, atOnce);
     form->onContinue = [this] { ++continued; };
     return form;
   }
@@ -419,15 +430,16 @@ TEST(BattleScreen, AVillageLevyIsShownAsVillagersNotKnights) {
       Battle("village1", 0, {Army(0, 30, kRivalArmyB), Army(1, 30, Levy(4000), 1), Army(1, 30, knights)});
   const Fight fight = FightOf(setup);
   ui::Timers timers;
-  BattleFrm form(setup, fight, timers, false);
+  const TextTables texts = GameTexts();
+  BattleFrm form(setup, fight, texts, timers, false);
   const struct {
     const char* control;
     const char* caption;
   } cases[] = {
-      {"Troop1_8Img", "villagers with bows and blades: 280"},
-      {"Troop1_9Img", "villagers with pikes: 600"},
-      {"Troop2_8Img", "templars: 30"},
-      {"Troop2_9Img", "paladins: 40"},
+      {"Troop1_8Img", "Villagers with bows and blades: 280"},
+      {"Troop1_9Img", "Villagers with pikes: 600"},
+      {"Troop2_8Img", "Templars: 30"},
+      {"Troop2_9Img", "Paladins: 40"},
   };
   for (const auto& c : cases) EXPECT_EQ(form[c.control].Utf8(), c.caption) << c.control;
   EXPECT_NE(form["Army1InfoLbl"].Utf8().find("a levy of villagers"), std::string::npos);
@@ -435,6 +447,83 @@ TEST(BattleScreen, AVillageLevyIsShownAsVillagersNotKnights) {
   // The levy's bows draw up with the archers; the templars in their place stand in the line.
   EXPECT_EQ(form["Troop1_8Img"].rect.x, form["Troop2_0Img"].rect.x);
   EXPECT_NE(form["Troop2_8Img"].rect.x, form["Troop2_0Img"].rect.x);
+}
+
+// Table 4 as a translation might have it: every entry its own number, and the
+// lines with figures put them in another order.
+TextTables Translated() {
+  std::vector<std::u16string> entries(static_cast<std::size_t>(kTextTableSizes[3]));
+  for (std::size_t n = 0; n < entries.size(); ++n)
+    for (char c : "T" + std::to_string(n)) entries[n].push_back(static_cast<char16_t>(c));
+  entries[293] = u"%4 fallen, %1 (%2/%3)";
+  entries[313] = u"%2 \u00d7 %1";
+  ByteWriter w;
+  w.PutInteger(static_cast<Integer>(entries.size()));
+  for (const auto& text : entries) {
+    w.PutInteger(static_cast<Integer>(text.size()));
+    for (char16_t code : text) w.PutInteger(static_cast<Integer>(code));
+  }
+  TextTables texts;
+  EXPECT_EQ(texts.Load(4, w.Take(), "campaign1.loc"), "");
+  return texts;
+}
+
+TEST(BattleScreen, ItsWordsComeFromTheTextsWithTheFiguresWhereTheyStand) {
+  ScreenFixture f;
+  f.texts = Translated();
+  auto form = f.Open();
+  const struct {
+    const char* control;
+    const char* shown;
+  } cases[] = {
+      {"TitleLbl", "T262"},
+      {"SpeedLbl", "T278"},
+      {"SlowerBtn", "T283"},
+      {"ResolveBtn", "T285"},
+      {"Army0Lbl", "0 fallen, Ist Crusade (141/141)"},
+      {"Troop0_0Img", "60 \u00d7 T61"},
+      {"Troop1_2Img", "90 \u00d7 T62"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(f.Text(*form, c.control), c.shown) << c.control;
+}
+
+// Each kind of field has its title; with no texts at all the screen shows
+// nothing, not even stray punctuation, whatever the field and however the battle ends.
+TEST(BattleScreen, TheTitleNamesTheFieldAndNoWordComesFromTheCode) {
+  Counts levy{};
+  levy[kArchers] = 20;
+  levy[kVillagersWithBows] = 40;
+  levy[kVillagersWithPikes] = 80;
+  const struct {
+    const char* map;
+    Byte variant;
+    const char* title;
+  } cases[] = {
+      {"field2", 0, "Battle in the open field"},
+      {"village1_winter", 0, "Battle at the village, in the snow"},
+      {"cave1", 0, "Battle in the cave"},
+      {"ruins2", 0, "Battle in the ruins"},
+      {"keep1", 1, "Storm of the keep"},
+      {"fort2_low", 1, "Storm of the fort"},
+      {"castle1_winter", 1, "Storm of the castle, in the snow"},
+      {"bailey2", 0, "Defence of the bailey"},
+      {"stronghold1", 0, "Defence of the stronghold"},
+  };
+  const TextTables texts = GameTexts(), none;
+  for (const auto& c : cases) {
+    BattleSetup setup = Battle(c.map, c.variant, {Army(0, 30, kRivalArmyA), Army(1, 30, levy, 1)});
+    const Fight fight = FightOf(setup);
+    ui::Timers timers, bareTimers;
+    EXPECT_EQ(BattleFrm(setup, fight, texts, timers, false)["TitleLbl"].Utf8(), c.title) << c.map;
+    for (BattleArmyBlock& army : setup.armies) army.name.clear();
+    BattleFrm bare(setup, fight, none, bareTimers, false);
+    auto noWords = [&] {
+      for (const auto& control : bare.Controls()) EXPECT_EQ(control->Utf8(), "") << c.map << " " << control->Name();
+    };
+    noWords();
+    bare.Dispatch({ui::EventKind::Click, "ResolveBtn", 0, {}});
+    noWords();
+  }
 }
 
 std::vector<std::uint8_t> PackStatus(const std::string& digit) {

@@ -15,11 +15,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "battle/battle_window.hpp"
 #include "battle/fight.hpp"
 #include "battle/hand_over.hpp"
 #include "core/game_dir.hpp"
+#include "core/game_folders.hpp"
 #include "platform/programs/programs.hpp"
 
 namespace {
@@ -74,7 +76,14 @@ int main(int argc, char** argv) {
   const liege::battle::Fight fight = liege::battle::FightBattle(*read.setup, liege::battle::SeedOf(read.bytes));
 
   if (!screenshot.empty() || (!headless && liege::DisplayPresent())) {
-    liege::battle::WindowRequest request{&*read.setup, &fight, screenshot, script};
+    // The screen's words are read as the other programs read them: an installed
+    // game's from its installed folders. The battle is shown whatever they hold.
+    std::error_code ec;
+    std::filesystem::path asked = std::filesystem::absolute(root, ec);
+    if (ec) asked = root;
+    const liege::GameFolders folders = liege::FindGameFolders(liege::ProgramDirectory(argv[0]), asked);
+    for (const std::string& warning : folders.warnings) std::fprintf(stderr, "liege-battle: %s\n", warning.c_str());
+    liege::battle::WindowRequest request{&*read.setup, &fight, folders.player, folders.installed, screenshot, script};
     const int shown = ShowInWindow(liege::ProgramDirectory(argv[0]), request);
     // A screenshot only shows the battle; the level's files are left alone.
     if (!screenshot.empty()) return shown == liege::battle::kWindowUnavailable ? 1 : shown;

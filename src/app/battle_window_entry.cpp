@@ -21,6 +21,7 @@
 
 #include "battle/battle_screen.hpp"
 #include "battle/battle_window.hpp"
+#include "frontend/front_end_files.hpp"
 #include "platform/null/null_services.hpp"
 #include "platform/sdl/front_end.hpp"
 #include "platform/sdl/video_system.hpp"
@@ -75,7 +76,13 @@ extern "C" int LiegeRunBattleWindow(const liege::battle::WindowRequest* request)
     return liege::battle::kWindowUnavailable;
   }
   liege::NullServices services;
-  liege::Game game(liege::GameDir(std::filesystem::current_path()), services);
+  liege::Game game(liege::GameDir(request->gameDir, request->installed), services);
+  // Without its texts the battle is still shown, its captions empty: the level
+  // waits for the result, which the words do not change.
+  std::vector<std::string> warnings;
+  if (const std::string problem = liege::frontend::LoadTexts(game.dir, game.session.Texts, warnings); !problem.empty())
+    std::fprintf(stderr, "liege-battle: %s; the battle is shown without its words\n", problem.c_str());
+  for (const std::string& warning : warnings) std::fprintf(stderr, "liege-battle: %s\n", warning.c_str());
 
   liege::sdl::WindowSettings settings = liege::sdl::PlayWindow(BattleFrm::kWidth, BattleFrm::kHeight);
   if (shot) {
@@ -93,7 +100,7 @@ extern "C" int LiegeRunBattleWindow(const liege::battle::WindowRequest* request)
   front->Attach(game, !shot, false);
 
   const bool atOnce = request->setup->autoCalculation == liege::kAutoCalculation;
-  BattleFrm form(*request->setup, *request->fight, game.timers, atOnce);
+  BattleFrm form(*request->setup, *request->fight, game.session.Texts, game.timers, atOnce);
   form.onContinue = [&game] { game.session.EndProgram = true; };
   front->SetStage(form.Width(), form.Height());
   game.screens.ShowMain(form);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 
 namespace liege::battle {
 namespace {
@@ -26,7 +27,56 @@ constexpr int kRetreat = 56;
 // Soldiers in the largest block's picture.
 constexpr double kMostFigures = 32;
 
-constexpr const char* kSpeedNames[] = {"Slow", "Steady", "Fast", "Fastest"};
+// The screen's words, entries of text table 4. A "%1" .. "%9" in an entry
+// stands for a figure or a name the screen puts in, wherever the translation
+// places it.
+constexpr int kTable = 4;
+constexpr int kFieldTitle = 262, kVillageTitle = 263, kCaveTitle = 264, kRuinsTitle = 265;
+constexpr int kStormTitles = 266;    // 266..270: the storm of castle stages 1..5
+constexpr int kDefenceTitles = 271;  // 271..275: the defence of castle stages 1..5
+constexpr int kInTheSnow = 276;
+constexpr int kSpeedNames[] = {277, 278, 279, 282};
+constexpr int kSlower = 283, kFaster = 284, kResolveNow = 285, kContinue = 286;
+constexpr int kArmyNumber = 287, kMorale = 288, kLevyOfVillagers = 289, kLedByWarlord = 290, kMonksPray = 291,
+              kFleesBelow = 292;
+constexpr int kArmyLine = 293, kRouted = 294, kNoneLeft = 295;
+constexpr int kDrawUp = 296, kBowsLoose = 297, kArmiesCloseIn = 298, kLinesClash = 299;
+constexpr int kVictory = 300, kDefeat = 301, kTheArmy = 302, kFieldIsOurs = 303, kDayIsLost = 304;
+constexpr int kOneRound = 305, kRounds = 306, kBattleIsOver = 307;
+constexpr int kOwnDead = 308, kEnemyDead = 309, kMarchHome = 310;
+constexpr int kBlockCaption = 313;
+
+// A name as it stands in the set-up file, one code a byte.
+std::u16string Plain(std::string_view bytes) {
+  std::u16string codes;
+  for (char c : bytes) codes.push_back(static_cast<char16_t>(static_cast<unsigned char>(c)));
+  return codes;
+}
+
+// `text` with `more` after it, parted by `separator`; a missing text leaves no stray separator.
+std::u16string Joined(std::u16string text, std::u16string_view separator, const std::u16string& more) {
+  if (text.empty() || more.empty()) return text + more;
+  return text.append(separator).append(more);
+}
+
+std::u16string Figure(long long number) { return Plain(std::to_string(number)); }
+
+// Entry `entry` with "%1" .. "%9" replaced by the words given; a marker with no
+// words given for it is left out.
+std::u16string Words(const TextTables& texts, int entry, std::initializer_list<std::u16string> fill = {}) {
+  const std::span<const char16_t> codes = texts.Codes(kTable, entry);
+  std::u16string words;
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    if (codes[i] == u'%' && i + 1 < codes.size() && codes[i + 1] >= u'1' && codes[i + 1] <= u'9') {
+      const std::size_t n = static_cast<std::size_t>(codes[i + 1] - u'1');
+      if (n < fill.size()) words += *(fill.begin() + static_cast<std::ptrdiff_t>(n));
+      ++i;
+    } else {
+      words.push_back(codes[i]);
+    }
+  }
+  return words;
+}
 
 std::string Hex(Long colour) {
   const auto c = static_cast<unsigned>(colour);
@@ -46,20 +96,19 @@ const char* GroundName(Ground ground) {
   return "field";
 }
 
-std::string Title(const Battlefield& field) {
-  static constexpr const char* kStages[] = {"", "keep", "bailey", "fort", "stronghold", "castle"};
-  std::string title;
+std::u16string Title(const Battlefield& field, const TextTables& texts) {
+  int entry = kFieldTitle;
   switch (field.ground) {
-    case Ground::Field: title = "Battle in the open field"; break;
-    case Ground::Village: title = "Battle at the village"; break;
-    case Ground::Cave: title = "Battle in the cave"; break;
-    case Ground::Ruins: title = "Battle in the ruins"; break;
+    case Ground::Field: break;
+    case Ground::Village: entry = kVillageTitle; break;
+    case Ground::Cave: entry = kCaveTitle; break;
+    case Ground::Ruins: entry = kRuinsTitle; break;
     case Ground::Castle:
-      title = std::string(field.storm ? "Storm of the " : "Defence of the ") +
-              kStages[std::clamp(field.castleStage, 0, 5)];
+      entry = (field.storm ? kStormTitles : kDefenceTitles) + std::clamp(field.castleStage, 1, 5) - 1;
       break;
   }
-  return title + (field.winter ? ", in the snow" : "");
+  const std::u16string title = Words(texts, entry);
+  return field.winter ? Words(texts, kInTheSnow, {title}) : title;
 }
 
 enum class Rank { Support, Bows, Line };
@@ -76,20 +125,20 @@ int Sent(const BattleArmyBlock& army) {
   return sum;
 }
 
-std::string ArmyName(const BattleArmyBlock& army, std::size_t index) {
-  if (!army.name.empty()) return army.name;
-  return "Army " + std::to_string(index + 1);
+std::u16string ArmyName(const BattleArmyBlock& army, std::size_t index, const TextTables& texts) {
+  if (!army.name.empty()) return Plain(army.name);
+  return Words(texts, kArmyNumber, {Figure(static_cast<long long>(index) + 1)});
 }
 
 // What holds an army together, for its read-out.
-std::string SpiritText(const BattleArmyBlock& army) {
+std::u16string SpiritText(const BattleArmyBlock& army, const TextTables& texts) {
   const Spirit spirit = SpiritOf(army);
-  std::string text = "Morale " + std::to_string(static_cast<int>(spirit.morale));
-  if (IsLevy(army)) text += ", a levy of villagers";
-  if (army.Kinds() > kWarlords && army.counts[kWarlords] > 0) text += ", led by a warlord";
-  if (army.Kinds() > kMonks && army.counts[kMonks] > 0) text += ", monks pray";
+  std::u16string text = Words(texts, kMorale, {Figure(static_cast<int>(spirit.morale))});
+  if (IsLevy(army)) text = Joined(text, u", ", Words(texts, kLevyOfVillagers));
+  if (army.Kinds() > kWarlords && army.counts[kWarlords] > 0) text = Joined(text, u", ", Words(texts, kLedByWarlord));
+  if (army.Kinds() > kMonks && army.counts[kMonks] > 0) text = Joined(text, u", ", Words(texts, kMonksPray));
   const int breaks = static_cast<int>(std::lround(spirit.breakAt * 100));
-  return text + "; flees below " + std::to_string(breaks) + " % of its men";
+  return Joined(text, u"; ", Words(texts, kFleesBelow, {Figure(breaks)}));
 }
 
 }  // namespace
@@ -107,10 +156,11 @@ std::string TroopArt(int kind, Long colour, int figures, bool facingRight) {
 
 std::string BannerArt(Long colour) { return "battle.banner." + Hex(colour); }
 
-BattleFrm::BattleFrm(const BattleSetup& setup, const Fight& fight, ui::Timers& timers, bool resolveAtOnce)
-    : Form("BattleFrm", kWidth, kHeight), setup_(setup), fight_(fight), timers_(timers) {
+BattleFrm::BattleFrm(const BattleSetup& setup, const Fight& fight, const TextTables& texts, ui::Timers& timers,
+                     bool resolveAtOnce)
+    : Form("BattleFrm", kWidth, kHeight), setup_(setup), fight_(fight), texts_(texts), timers_(timers) {
   art = "parchment";
-  Add("TitleLbl", Kind::Label, {24, 10, 976, 32}).SetPlain(Title(fight.field));
+  Add("TitleLbl", Kind::Label, {24, 10, 976, 32}).SetText(Title(fight.field, texts));
   const bool playerHolds = fight.field.castleStage > 0 && !fight.field.storm;
   Add("FieldImg", Kind::Image, kField).art = GroundArt(fight.field, playerHolds);
   DrawUp();
@@ -131,15 +181,15 @@ BattleFrm::BattleFrm(const BattleSetup& setup, const Fight& fight, ui::Timers& t
     Add("Banner" + n + "Img", Kind::Image, {x, y, 28, 32}).art = BannerArt(setup.armies[a].colour);
     Add("Army" + n + "Lbl", Kind::Label, {x + 34, y, 440, 28});
     Control& info = Add("Army" + n + "InfoLbl", Kind::Label, {x + 34, y + 27, 440, 22});
-    info.SetPlain(SpiritText(setup.armies[a]));
+    info.SetText(SpiritText(setup.armies[a], texts));
     info.visible = !crowded;
   }
 
   Add("RoundLbl", Kind::Label, {24, 704, 400, 36});
-  Add("SlowerBtn", Kind::Button, {440, 700, 110, 44}).SetPlain("Slower");
+  Add("SlowerBtn", Kind::Button, {440, 700, 110, 44}).SetText(Words(texts, kSlower));
   Add("SpeedLbl", Kind::Label, {560, 704, 120, 36});
-  Add("FasterBtn", Kind::Button, {680, 700, 110, 44}).SetPlain("Faster");
-  Add("ResolveBtn", Kind::Button, {812, 700, 188, 44}).SetPlain("Resolve now");
+  Add("FasterBtn", Kind::Button, {680, 700, 110, 44}).SetText(Words(texts, kFaster));
+  Add("ResolveBtn", Kind::Button, {812, 700, 188, 44}).SetText(Words(texts, kResolveNow));
   On("SlowerBtn", EventKind::Click, [this](const ui::Event&) { SetSpeed(speed_ - 1); });
   On("FasterBtn", EventKind::Click, [this](const ui::Event&) { SetSpeed(speed_ + 1); });
   On("ResolveBtn", EventKind::Click, [this](const ui::Event&) { ResolveNow(); });
@@ -150,7 +200,7 @@ BattleFrm::BattleFrm(const BattleSetup& setup, const Fight& fight, ui::Timers& t
   Add("OwnDeadLbl", Kind::Label, {296, 262, 432, 30}).art = BannerArt(setup.armies.empty() ? 0 : setup.armies[0].colour);
   Add("EnemyDeadLbl", Kind::Label, {296, 300, 432, 30});
   Add("ReturnLbl", Kind::Label, {296, 344, 432, 30});
-  Add("ContinueBtn", Kind::Button, {412, 410, 200, 48}).SetPlain("Continue");
+  Add("ContinueBtn", Kind::Button, {412, 410, 200, 48}).SetText(Words(texts, kContinue));
   On("ContinueBtn", EventKind::Click, [this](const ui::Event&) {
     timers_.Enable("BattleTimer", false);
     Close();
@@ -249,8 +299,8 @@ void BattleFrm::ShowRound(int round) {
     const int figures = alive < 0.5 ? 0 : static_cast<int>(std::ceil(alive / perFigure_));
     c.art = figures > 0 ? TroopArt(b.kind, setup_.armies[b.army].colour, figures, left) : "";
     // The block's caption: who they are and how many still stand.
-    c.SetPlain(std::string(FiguresIn(setup_.armies[b.army], b.kind).name) + ": " +
-               std::to_string(static_cast<int>(std::floor(alive + 0.5))));
+    c.SetText(Words(texts_, kBlockCaption, {Words(texts_, FiguresIn(setup_.armies[b.army], b.kind).nameText),
+                                            Figure(static_cast<long long>(std::floor(alive + 0.5)))}));
     // Those on the walls wait for the stormers.
     const bool onWalls = fight_.field.castleStage > 0 && (fight_.field.storm != left);
     int shift = RankOf(setup_.armies[b.army], b.kind) == Rank::Line && !onWalls ? melee * kAdvance : 0;
@@ -263,9 +313,10 @@ void BattleFrm::ShowRound(int round) {
     const BattleArmyBlock& army = setup_.armies[a];
     const int sent = Sent(army), standing = now.armies[a].Soldiers();
     Control& label = (*this)["Army" + std::to_string(a) + "Lbl"];
-    label.SetPlain(ArmyName(army, a) + ": " + std::to_string(standing) + " of " + std::to_string(sent) + " standing, " +
-                   std::to_string(sent - standing) + " fallen" +
-                   (!now.armies[a].broken ? "" : standing > 0 ? " - routed" : " - none left"));
+    std::u16string line =
+        Words(texts_, kArmyLine, {ArmyName(army, a, texts_), Figure(standing), Figure(sent), Figure(sent - standing)});
+    if (now.armies[a].broken) line = Joined(line, u" - ", Words(texts_, standing > 0 ? kRouted : kNoneLeft));
+    label.SetText(line);
     label.tone = now.armies[a].broken ? ui::Tone::Warning : ui::Tone::Normal;
   }
   // Who still has bows to loose in a volley.
@@ -280,12 +331,10 @@ void BattleFrm::ShowRound(int round) {
   volley.art = std::string("battle.volley.") + (leftShoots && rightShoots ? "b" : leftShoots ? "l" : "r");
 
   const int last = static_cast<int>(fight_.rounds.size()) - 1;
-  std::string what = "The armies draw up";
-  if (now.kind == RoundKind::Volley)
-    what = "Round " + std::to_string(shown_) + " of " + std::to_string(last) +
-           (leftShoots || rightShoots ? ": the bows loose" : ": the armies close in");
-  if (now.kind == RoundKind::Melee) what = "Round " + std::to_string(shown_) + " of " + std::to_string(last) + ": the lines clash";
-  (*this)["RoundLbl"].SetPlain(what);
+  int what = kDrawUp;
+  if (now.kind == RoundKind::Volley) what = leftShoots || rightShoots ? kBowsLoose : kArmiesCloseIn;
+  if (now.kind == RoundKind::Melee) what = kLinesClash;
+  (*this)["RoundLbl"].SetText(Words(texts_, what, {Figure(shown_), Figure(last)}));
 }
 
 void BattleFrm::NextRound() {
@@ -305,36 +354,35 @@ void BattleFrm::ShowOutcome() {
   timers_.Enable("BattleTimer", false);
   const BattleResult& r = fight_.result;
   Control& card = (*this)["OutcomeFrm"];
-  card.SetPlain(r.won ? "Victory" : "Defeat");
-  const std::string name = setup_.armies.empty() ? "The army" : ArmyName(setup_.armies[0], 0);
+  card.SetText(Words(texts_, r.won ? kVictory : kDefeat));
+  const std::u16string name = setup_.armies.empty() ? Words(texts_, kTheArmy) : ArmyName(setup_.armies[0], 0, texts_);
   int enemySent = 0;
   for (std::size_t a = 0; a < setup_.armies.size(); ++a)
     if (!OnPlayerSide(a)) enemySent += Sent(setup_.armies[a]);
   const int rounds = static_cast<int>(fight_.rounds.size()) - 1;
-  const std::string after = " after " + std::to_string(rounds) + (rounds == 1 ? " round" : " rounds");
-  (*this)["OutcomeLbl"].SetPlain(r.won ? "The field is ours" + after + ": " + name + " has beaten the enemy."
-                                       : "The day is lost" + after + ": " + name + " yields the field.");
-  (*this)["OwnDeadLbl"].SetPlain("Our dead: " + std::to_string(r.ownDead));
-  (*this)["EnemyDeadLbl"].SetPlain("Enemy dead: " + std::to_string(r.enemyDead) + " of " + std::to_string(enemySent));
+  const std::u16string lasted = Words(texts_, rounds == 1 ? kOneRound : kRounds, {Figure(rounds)});
+  (*this)["OutcomeLbl"].SetText(Words(texts_, r.won ? kFieldIsOurs : kDayIsLost, {lasted, name}));
+  (*this)["OwnDeadLbl"].SetText(Words(texts_, kOwnDead, {Figure(r.ownDead)}));
+  (*this)["EnemyDeadLbl"].SetText(Words(texts_, kEnemyDead, {Figure(r.enemyDead), Figure(enemySent)}));
   (*this)["EnemyDeadLbl"].art = setup_.armies.size() > 1 ? BannerArt(setup_.armies[1].colour) : "";
   int back = 0, sent = 0;
   if (!r.armies.empty() && !setup_.armies.empty()) {
     for (int k = 0; k < r.armies[0].Kinds(); ++k) back += r.armies[0].survivors[static_cast<std::size_t>(k)];
     sent = Sent(setup_.armies[0]);
   }
-  (*this)["ReturnLbl"].SetPlain(std::to_string(back) + " of our " + std::to_string(sent) + " soldiers march home.");
+  (*this)["ReturnLbl"].SetText(Words(texts_, kMarchHome, {Figure(back), Figure(sent)}));
   (*this)["ReturnLbl"].tone = r.won ? ui::Tone::Done : ui::Tone::Warning;
   for (const char* control : {"OutcomeFrm", "OutcomeLbl", "OwnDeadLbl", "EnemyDeadLbl", "ReturnLbl", "ContinueBtn"})
     (*this)[control].visible = true;
   for (const char* control : {"SlowerBtn", "FasterBtn", "ResolveBtn"}) (*this)[control].enabled = false;
   (*this)["VolleyImg"].visible = false;
-  (*this)["RoundLbl"].SetPlain("The battle is over" + after);
+  (*this)["RoundLbl"].SetText(Words(texts_, kBattleIsOver, {lasted}));
 }
 
 void BattleFrm::SetSpeed(int speed) {
   speed_ = std::clamp(speed, 0, static_cast<int>(std::size(kSpeeds)) - 1);
   if (ui::Timers::Timer* timer = timers_.Find("BattleTimer")) timer->intervalMs = kSpeeds[speed_];
-  (*this)["SpeedLbl"].SetPlain(kSpeedNames[speed_]);
+  (*this)["SpeedLbl"].SetText(Words(texts_, kSpeedNames[speed_]));
   (*this)["SlowerBtn"].enabled = speed_ > 0;
   (*this)["FasterBtn"].enabled = speed_ + 1 < static_cast<int>(std::size(kSpeeds));
 }

@@ -14,6 +14,7 @@
 
 #include "battle/fight.hpp"
 #include "core/battle_files.hpp"
+#include "core/texts.hpp"
 #include "ui/form.hpp"
 #include "ui/timers.hpp"
 
@@ -35,7 +36,10 @@ class BattleFrm final : public ui::Form {
   static constexpr int kSpeeds[] = {1500, 900, 500, 200};
 
   // With `resolveAtOnce` (the set-up's auto-calculation) only the outcome is shown.
-  BattleFrm(const BattleSetup& setup, const Fight& fight, ui::Timers& timers, bool resolveAtOnce);
+  // Every word comes from `texts` (table 4); a table without them leaves the captions
+  // empty, and the battle plays on.
+  BattleFrm(const BattleSetup& setup, const Fight& fight, const TextTables& texts, ui::Timers& timers,
+            bool resolveAtOnce);
 
   // Told when the player has read the outcome and continues.
   std::function<void()> onContinue;
@@ -60,6 +64,7 @@ class BattleFrm final : public ui::Form {
 
   const BattleSetup& setup_;
   const Fight& fight_;
+  const TextTables& texts_;
   ui::Timers& timers_;
   std::vector<Block> blocks_;
   double perFigure_ = 1;

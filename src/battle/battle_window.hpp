@@ -3,7 +3,9 @@
 // window module); the program looks the entry up by name.
 #pragma once
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "battle/fight.hpp"
 #include "core/battle_files.hpp"
@@ -13,6 +15,9 @@ namespace liege::battle {
 struct WindowRequest {
   const BattleSetup* setup = nullptr;
   const Fight* fight = nullptr;
+  // The game directory and, for an installed game, the folders its texts are read from.
+  std::filesystem::path gameDir;
+  std::vector<std::filesystem::path> installed;
   std::string screenshotFile;  // non-empty: a hidden window, the script, then the last frame as a PNG
   std::string scriptFile;
 };

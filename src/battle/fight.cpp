@@ -10,24 +10,25 @@
 namespace liege::battle {
 namespace {
 
-// Attack, defence and speed as the army screen shows them. The warlord's "60"
+// Each kind's name (its entry of text table 4, as the army screen names it),
+// then attack, defence and speed as the army screen shows them. The warlord's "60"
 // is his worth to the whole army (see SpiritOf); with his own sword he strikes
 // like a knight.
 constexpr std::array<KindFigures, kBattleKinds> kFigures{{
-    {"archers", 3, 0, 7, true, true},
-    {"halberdiers", 5, 3, 5, false, false},
-    {"macemen", 3, 1, 7, false, false},
-    {"swordsmen", 5, 6, 5, false, false},
-    {"two-handed swordsmen", 7, 4, 5, false, false},
-    {"cavalry", 6, 4, 12, false, false},
-    {"heavy cavalry", 8, 10, 9, false, false},
-    {"champions", 6, 8, 10, false, false},
-    {"templars", 8, 4, 7, false, false},
-    {"paladins", 6, 7, 5, false, false},
-    {"engineers", 0, 0, 3, false, true},
-    {"longbowmen", 4, 0, 7, true, true},
-    {"warlords", 6, 6, 3, false, true},
-    {"monks", 0, 0, 5, false, true},
+    {61, 3, 0, 7, true, true},  // archers
+    {64, 5, 3, 5, false, false},  // halberdiers
+    {62, 3, 1, 7, false, false},  // macemen
+    {63, 5, 6, 5, false, false},  // swordsmen
+    {65, 7, 4, 5, false, false},  // two-handed swordsmen
+    {66, 6, 4, 12, false, false},  // cavalry
+    {67, 8, 10, 9, false, false},  // heavy cavalry
+    {68, 6, 8, 10, false, false},  // champions
+    {69, 8, 4, 7, false, false},  // templars
+    {70, 6, 7, 5, false, false},  // paladins
+    {71, 0, 0, 3, false, true},  // engineers
+    {72, 4, 0, 7, true, true},  // longbowmen
+    {73, 6, 6, 3, false, true},  // warlords
+    {60, 0, 0, 5, false, true},  // monks
 }};
 
 // The villagers of a levy, in the two places a reduced block gives them. Brave
@@ -39,8 +40,8 @@ struct LevyPlace {
   KindFigures figures;
 };
 constexpr std::array<LevyPlace, 2> kLevy{{
-    {kVillagersWithBows, {"villagers with bows and blades", 1.1, 0, 6, true, false}},
-    {kVillagersWithPikes, {"villagers with pikes", 1.1, 0, 5, false, false}},
+    {kVillagersWithBows, {311, 1.1, 0, 6, true, false}},    // villagers with bows and blades
+    {kVillagersWithPikes, {312, 1.1, 0, 5, false, false}},  // villagers with pikes
 }};
 
 // How many blows make one stroke that tells: the pace of the whole battle.

@@ -50,7 +50,7 @@ enum SoldierKind : int {
 
 // A kind's fighting figures, as the army screen shows them.
 struct KindFigures {
-  const char* name;    // plural, for the battle screen
+  int nameText;        // its name on the battle screen: an entry of text table 4
   double attack;
   double defence;
   double speed;
