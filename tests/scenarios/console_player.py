@@ -110,3 +110,38 @@ class Player:
 
     def answer(self, top):
         raise NotImplementedError
+
+    def do(self, *commands):
+        """Commands of the record, then whatever they opened is answered."""
+        for command in commands:
+            self.c.send(command)
+        self.settle()
+
+    def shown(self, top):
+        """The controls of the screen on top that can be clicked, by name."""
+        form = self.c.ask('form ' + top)
+        return {k['name']: k for k in form.get('controls', []) if k['visible'] and k['enabled']}
+
+    # What a lord presses on any screen no author answers otherwise: the first
+    # of these buttons the screen shows.
+    PLAIN_BUTTONS = [('OkAniBtn', None), ('Noanibtn', None), ('NoAniBtn', None), ('Okanibtn', None)]
+
+    def press_first(self, top, shown, choices):
+        """Clicks the first of `choices` (button, why or None; None entries
+        are skipped) that the screen shows, with its reason as a comment. The
+        battle program's results screen is read into the record first."""
+        c = self.c
+        for choice in choices:
+            if not choice or choice[0] not in shown:
+                continue
+            button, why = choice
+            if top == 'ResultsFrm':
+                c.comment('The battle program has fought the battle; its results screen.')
+                for label in ('TitleLbl', 'WeDeathLbl', 'EnemyDeathLbl'):
+                    c.send('form ResultsFrm.' + label)
+                    c.answer_to('form ResultsFrm.' + label)
+            elif why:
+                c.comment(why)
+            c.send('click %s.%s' % (top, button))
+            return
+        raise SystemExit('nothing to answer on ' + top)

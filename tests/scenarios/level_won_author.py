@@ -69,33 +69,14 @@ class Policy(Player):
                       (mode, 'a question, declined' if question else 'news, acknowledged', text))
             c.send('click MsgFrm.NoAniBtn' if question else 'click MsgFrm.OkAniBtn')
             return
-        form = c.ask('form ' + top)
-        shown = {k['name']: k for k in form.get('controls', []) if k['visible'] and k['enabled']}
+        shown = self.shown(top)
         choices = [
             ('Noanibtn', 'A tournament is offered: declined.') if top == 'TournamentFrm' else None,
             ('TaxOkAniBtn', 'The church asks its tithe: paid.'),
             ('StakeNoAniBtn', 'The church would burn a heretic: the lord spares him.'),
-            ('OkAniBtn', None), ('Noanibtn', None), ('NoAniBtn', None), ('Okanibtn', None),
-        ]
-        for choice in choices:
-            if not choice or choice[0] not in shown:
-                continue
-            button, why = choice
-            if top == 'ResultsFrm':
-                c.comment('The battle program has fought the battle; its results screen.')
-                for label in ('TitleLbl', 'WeDeathLbl', 'EnemyDeathLbl'):
-                    c.send('form ResultsFrm.' + label)
-                    c.answer_to('form ResultsFrm.' + label)
-            elif why:
-                c.comment(why)
-            c.send('click %s.%s' % (top, button))
-            return
-        raise SystemExit('nothing to answer on ' + top)
+        ] + self.PLAIN_BUTTONS
+        self.press_first(top, shown, choices)
 
-    def do(self, *commands):
-        for command in commands:
-            self.c.send(command)
-        self.settle()
 
 
 def sys_log(text):

@@ -51,8 +51,7 @@ class Newcomer(Player):
             c.comment('A message box, %s:\n"%s"' % ('a question, declined' if question else 'news, acknowledged', text))
             c.send('click MsgFrm.NoAniBtn' if question else 'click MsgFrm.OkAniBtn')
             return
-        form = c.ask('form ' + top)
-        shown = {k['name']: k for k in form.get('controls', []) if k['visible'] and k['enabled']}
+        shown = self.shown(top)
         if top == 'ReligionFrm' and 'TaxNoAniBtn' in shown and shown.get('Helper', {}).get('text'):
             c.comment('The church says the treasury is too small for its tithe: refused.')
             c.send('click ReligionFrm.TaxNoAniBtn')
@@ -61,27 +60,14 @@ class Newcomer(Player):
             ('Noanibtn', 'A tournament is offered: declined.') if top == 'TournamentFrm' else None,
             ('TaxOkAniBtn', 'The church asks its tithe: paid.'),
             ('StakeNoAniBtn', 'The church would burn a heretic: the lord spares him.'),
-            ('OkAniBtn', None), ('Noanibtn', None), ('NoAniBtn', None), ('Okanibtn', None),
-        ]
-        for choice in choices:
-            if not choice or choice[0] not in shown:
-                continue
-            button, why = choice
-            if why:
-                c.comment(why)
-            c.send('click %s.%s' % (top, button))
-            return
-        raise SystemExit('nothing to answer on ' + top)
+        ] + self.PLAIN_BUTTONS
+        self.press_first(top, shown, choices)
 
     def act(self, command):
         """A command of the record whose answer is read before going on."""
         self.c.send(command)
         return self.c.answer_to(command)
 
-    def do(self, *commands):
-        for command in commands:
-            self.c.send(command)
-        self.settle()
 
     # -- reading the main screen -------------------------------------------
     def text(self, control):
