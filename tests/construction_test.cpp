@@ -265,6 +265,7 @@ TEST_F(Construction, TheBuildScreenOrdersShowsAndCancels) {
   Send(build, "OkAniBtn");
   EXPECT_EQ(s.BuildingInProgress, kBailey);
   EXPECT_EQ(s.Gold, 0);
+  EXPECT_EQ(main["GoldLbl"].Utf8(), "0") << "the top bar, in sight under the screen, shows what was paid";
   EXPECT_EQ(build["Helper"].Utf8(), Text(4, 30));
   EXPECT_TRUE(build["ArrowImg"].visible);
   // The order shows what is being built, the seasons it still needs and a cancel that says so.
@@ -287,6 +288,7 @@ TEST_F(Construction, TheBuildScreenOrdersShowsAndCancels) {
 
   Send(build, "CancelAniBtn");
   EXPECT_EQ(s.Gold, 7000);
+  EXPECT_EQ(main["GoldLbl"].Utf8(), "7000");
   EXPECT_EQ(main["WarBuilding"].art, "seat.none");
   EXPECT_EQ(build["Label4"].Utf8(), Text(4, 136));
 

@@ -21,6 +21,11 @@ ui::Form* Game::Screen(ScreenId id) {
   if (made) return made.get();
   if (!factories_[Index(id)]) return nullptr;
   made = factories_[Index(id)](*this);
+  // Any screen may spend or gain what the top bar shows, which stays in sight.
+  if (made)
+    made->afterHandler = [this] {
+      if (MainScreen() && county_) county_->ShowStores();
+    };
   return made.get();
 }
 

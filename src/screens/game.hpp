@@ -32,6 +32,8 @@ class CountyView {
   virtual void CloseSmallMenus() = 0;
   virtual void TurnStarts() = 0;
   virtual void TurnEnds() = 0;
+  // The read-outs of the stores, the people and their mood, from the state.
+  virtual void ShowStores() = 0;
 };
 
 struct Game final : World, EventSink {

@@ -82,6 +82,7 @@ Refusal Form::Dispatch(const Event& event) {
                : Refusal::NoHandler;
   }
   handler->second(event);
+  if (afterHandler) afterHandler();
   return Refusal::None;
 }
 

@@ -121,6 +121,10 @@ class Form {
   using KeyHandler = std::function<bool(KeyPress, bool down)>;
   void OnKey(KeyHandler handler) { keyHandler_ = std::move(handler); }
 
+  // Told after each of the form's handlers has run, whatever it did: the game
+  // keeps the county's read-outs, which stay in sight under a screen, up to date.
+  std::function<void()> afterHandler;
+
   // The buttons a key presses when it comes up: the first of them that is shown
   // and enabled. Every screen gives Enter its default button (OK, Build, Yes)
   // and Esc its No, cancel or close button.

@@ -146,15 +146,18 @@ void Camp1Frm::HideForecast() {
   (*this)["ForecastLbl"].ClearText();
 }
 
-void Camp1Frm::ShowCountyWarnings() {
+void Camp1Frm::MarkCountyWarnings() {
   const GameState& s = game_.state;
-  // A food no longer eaten, and income stopped, turn their read-outs red at
-  // once and say why on the hint line.
+  // A food no longer eaten, and income stopped, turn their read-outs red at once.
   if (!EatsCrops(s)) (*this)["CropsLbl"].tone = ui::Tone::Warning;
   if (!EatsMeat(s)) (*this)["CattleLbl"].tone = ui::Tone::Warning;
   const bool income = IncomeOf(s).flows;
   for (const char* readout : {"GoldLbl", "TaxLbl"}) (*this)[readout].tone = income ? ui::Tone::Normal : ui::Tone::Warning;
-  if (const int warning = CountyWarning(s); warning != 0) ShowHint(game_, 4, warning);
+}
+
+void Camp1Frm::ShowCountyWarnings() {
+  // ... and the hint line says why.
+  if (const int warning = CountyWarning(game_.state); warning != 0) ShowHint(game_, 4, warning);
 }
 
 }  // namespace liege

@@ -60,19 +60,26 @@ void Camp1Frm::Load() {
   }
 }
 
-void Camp1Frm::Activate() {
-  GameState& s = game_.state;
-  ShowText(game_, (*this)["TELU_Label1"], 3, kCountyCaption);
-  Control& county = (*this)["CountyNameLbl"];
-  if (s.Level >= 1 && s.Level <= 17) ShowText(game_, county, 5, 137 + s.Level);
-
-  // Read-outs show nothing below zero, and the stores themselves are raised to zero.
+void Camp1Frm::ShowStores() {
+  const GameState& s = game_.state;
+  // Read-outs show nothing below zero.
   const std::array<Long, 9> values{s.Gold, s.Wood, s.Stone, s.Ore, s.Crops, s.Meat, s.People, s.Happiness, s.Health};
   for (std::size_t k = 0; k < kReadouts.size(); ++k) (*this)[kReadouts[k]].SetNumber(std::max<Long>(0, values[k]));
   (*this)["TaxLbl"].SetPlain(std::to_string(s.TaxRate) + " %");
   constexpr std::array<const char*, 5> warned{"CropsLbl", "CattleLbl", "PeopleLbl", "HappinessLbl", "HealthLbl"};
   for (std::size_t k = 0; k < warned.size(); ++k)
     (*this)[warned[k]].tone = game_.session.Warnings[k] ? ui::Tone::Warning : ui::Tone::Normal;
+  MarkCountyWarnings();
+}
+
+void Camp1Frm::Activate() {
+  GameState& s = game_.state;
+  ShowText(game_, (*this)["TELU_Label1"], 3, kCountyCaption);
+  Control& county = (*this)["CountyNameLbl"];
+  if (s.Level >= 1 && s.Level <= 17) ShowText(game_, county, 5, 137 + s.Level);
+
+  // The stores themselves are raised to zero once shown.
+  ShowStores();
   ShowCountyWarnings();
   RaiseStoresToZero(s);
 

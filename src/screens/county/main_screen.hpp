@@ -38,6 +38,7 @@ class Camp1Frm final : public ui::Form, public CountyView {
   // The end of turn: the county takes no orders, the icon turns and the screen fades.
   void TurnStarts() override;
   void TurnEnds() override;
+  void ShowStores() override;
   // Scrolls the map back to where it stood when the game began (F3).
   void ScrollHome();
   // Scrolls the map so that `place` (in map units) stands as near the middle
@@ -62,6 +63,7 @@ class Camp1Frm final : public ui::Form, public CountyView {
   // The forecast of read-out 0..8 of the top bar, 9 the tax rate, under the bar.
   void ShowForecast(std::size_t readout);
   void HideForecast();
+  void MarkCountyWarnings();
   void ShowCountyWarnings();
   void AddBottomBar();
   void AddMap();
