@@ -362,6 +362,18 @@ TEST(BattleScreen, PlaysTheFightBackRoundByRoundThenShowsTheOutcome) {
   EXPECT_TRUE(form->Closed());
 }
 
+// The timers outlive a battle's form: a form gone never plays a round again,
+// and the next form on the same timers plays its own.
+TEST(BattleScreen, AFormGoneLeavesTheTimersToTheNext) {
+  ScreenFixture f;
+  f.Open().reset();
+  EXPECT_FALSE(f.timers.IsEnabled("BattleTimer"));
+  EXPECT_FALSE(f.timers.Fire("BattleTimer"));
+  auto next = f.Open();
+  ASSERT_TRUE(f.timers.Fire("BattleTimer"));
+  EXPECT_EQ(next->ShownRound(), 1);
+}
+
 TEST(BattleScreen, ResolveNowShowsWhatTheResultFileSays) {
   ScreenFixture f;
   auto form = f.Open();

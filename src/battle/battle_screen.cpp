@@ -216,7 +216,8 @@ BattleFrm::BattleFrm(const BattleSetup& setup, const Fight& fight, const TextTab
     return true;
   });
 
-  if (!timers_.Find("BattleTimer")) timers_.Add("BattleTimer", kSpeeds[speed_], [this] { NextRound(); });
+  // The rounds are played by this battle's form, even on timers another served.
+  timers_.Keep("BattleTimer", kSpeeds[speed_], [this] { NextRound(); });
   SetSpeed(speed_);
   ShowRound(0);
   if (resolveAtOnce) {
@@ -236,6 +237,14 @@ BattleFrm::BattleFrm(const BattleSetup& setup, const Fight& fight, const TextTab
 
 bool BattleFrm::OnPlayerSide(std::size_t army) const {
   return !setup_.armies.empty() && setup_.armies[army].side == setup_.armies[0].side;
+}
+
+BattleFrm::~BattleFrm() {
+  // The timers may outlive the form: its rounds stop with it.
+  if (ui::Timers::Timer* timer = timers_.Find("BattleTimer")) {
+    timer->enabled = false;
+    timer->tick = [] {};
+  }
 }
 
 bool BattleFrm::OutcomeShown() const { return Find("OutcomeFrm")->visible; }

@@ -40,6 +40,7 @@ class BattleFrm final : public ui::Form {
   // empty, and the battle plays on.
   BattleFrm(const BattleSetup& setup, const Fight& fight, const TextTables& texts, ui::Timers& timers,
             bool resolveAtOnce);
+  ~BattleFrm() override;
 
   // Told when the player has read the outcome and continues.
   std::function<void()> onContinue;
