@@ -105,6 +105,10 @@ class Player:
             top = self.c.top()
             if top == MAIN:
                 return
+            if top == 'EndTurnFrm':
+                # The season passing: its timers run to their end.
+                self.c.send('wait')
+                continue
             self.answer(top)
         raise SystemExit('a screen would not close')
 

@@ -40,12 +40,8 @@ class Policy(Player):
         14: 'the siege has run its course: the lord storms the castle',
     }
 
-
     def answer(self, top):
         c = self.c
-        if top == 'EndTurnFrm':
-            c.send('wait')
-            return
         if top == 'TipsFrm':
             if c.control('TipsFrm', 'NextLbl').get('visible'):
                 raise Won()

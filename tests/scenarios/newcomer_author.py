@@ -36,9 +36,6 @@ class Newcomer(Player):
     # -- what is open -------------------------------------------------------
     def answer(self, top):
         c = self.c
-        if top == 'EndTurnFrm':
-            c.send('wait')
-            return
         if top == 'TipsFrm':
             c.comment('The objectives screen: read, and closed.')
             c.send('click TipsFrm.CloseBtn')

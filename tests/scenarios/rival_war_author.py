@@ -31,9 +31,6 @@ class Policy(Player):
 
     def answer(self, top):
         c = self.c
-        if top == 'EndTurnFrm':
-            c.send('wait')
-            return
         if top == 'MsgFrm':
             mode = c.get('session.MsgMode')
             text = c.control('MsgFrm', 'MsgLbl').get('text', '')
